@@ -1,0 +1,48 @@
+#include "resources/art/art.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace art {
+namespace {
+
+const std::array<std::span<const Entry> (*)(), 2> kTables = {&shellPictures, &lorentzPictures};
+
+const Entry* find(std::string_view name)
+{
+    for (auto table : kTables)
+        for (const Entry& e : table())
+            if (e.name == name)
+                return &e;
+    return nullptr;
+}
+
+} // namespace
+
+QImage image(std::string_view name)
+{
+    static QHash<QString, QImage> cache;
+    const QString key = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return *it;
+    const Entry* e = find(name);
+    QImage img = e ? e->draw() : QImage();
+    cache.insert(key, img);
+    return img;
+}
+
+bool exists(std::string_view name) { return find(name) != nullptr; }
+
+std::vector<std::string_view> names()
+{
+    std::vector<std::string_view> out;
+    for (auto table : kTables)
+        for (const Entry& e : table())
+            out.push_back(e.name);
+    return out;
+}
+
+} // namespace art

@@ -1,0 +1,30 @@
+#pragma once
+// The program's pictures, drawn in code. Each picture has a name; a window's
+// definition names the picture a control shows, and the runtime asks here for it.
+#include <QImage>
+#include <span>
+#include <string_view>
+
+namespace art {
+
+using DrawFn = QImage (*)();
+
+struct Entry {
+    std::string_view name;
+    DrawFn draw;
+};
+
+// The image of a picture, drawn once and then kept. An unknown name gives a null image.
+QImage image(std::string_view name);
+
+// Whether a picture of that name exists.
+bool exists(std::string_view name);
+
+// Every picture name, for the developer tools.
+std::vector<std::string_view> names();
+
+// The tables of pictures, one per group of windows (one .cpp each).
+std::span<const Entry> shellPictures();
+std::span<const Entry> lorentzPictures();
+
+} // namespace art
