@@ -1,0 +1,67 @@
+// The little close box of the lab window, drawn pixel by pixel like the
+// caption buttons of the period: two-pixel bevel and a bitmap cross.
+#include "resources/art/lorentz_pictures.h"
+
+#include <QPainter>
+#include <array>
+
+namespace art::lorentz {
+namespace {
+
+constexpr QSize kSize(16, 14);
+const QColor kFace(0xC0, 0xC0, 0xC0);
+const QColor kHighlight(0xFF, 0xFF, 0xFF);
+const QColor kLight(0xDF, 0xDF, 0xDF);
+const QColor kShadow(0x80, 0x80, 0x80);
+const QColor kDarkShadow(0x00, 0x00, 0x00);
+
+// The cross is a bitmap, not a stroked line: at this size only the
+// hand-placed pixels stay sharp and symmetric.
+constexpr std::array<const char*, 7> kCross = {
+    "##....##",
+    ".##..##.",
+    "..####..",
+    "...##...",
+    "..####..",
+    ".##..##.",
+    "##....##",
+};
+
+// One ring of a bevel: top and left edges in one colour, bottom and right in the other.
+void ring(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
+QImage button(bool pressed)
+{
+    QImage img(kSize, QImage::Format_ARGB32_Premultiplied);
+    img.fill(kFace);
+    QPainter p(&img);
+    const QRect outer(QPoint(0, 0), kSize);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    if (pressed) {
+        ring(p, outer, kShadow, kHighlight);
+        ring(p, inner, kDarkShadow, kLight);
+    } else {
+        ring(p, outer, kHighlight, kDarkShadow);
+        ring(p, inner, kLight, kShadow);
+    }
+    const int shift = pressed ? 1 : 0;
+    const QPoint origin(4 + shift, 3 + shift);
+    for (int y = 0; y < int(kCross.size()); ++y)
+        for (int x = 0; kCross[std::size_t(y)][x] != '\0'; ++x)
+            if (kCross[std::size_t(y)][x] == '#')
+                p.fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), Qt::black);
+    return img;
+}
+
+} // namespace
+
+QImage closeRaised() { return button(false); }
+QImage closePressed() { return button(true); }
+
+} // namespace art::lorentz

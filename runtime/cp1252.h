@@ -1,0 +1,11 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace rt {
+// Windows-1252, the code page of the program's text files and key codes.
+QString fromCp1252(const QByteArray& bytes);
+// Code of one character in Windows-1252, or -1 when it has none.
+int cp1252Code(QChar c);
+QChar cp1252Char(int code);
+} // namespace rt

@@ -1,0 +1,82 @@
+#pragma once
+// The program as a whole: its windows, the one path every event procedure
+// takes, and the rules by which it ends.
+#include "runtime/form.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace rt {
+
+class Program {
+public:
+    static Program& instance();
+
+    template <class T>
+    T& form()
+    {
+        auto& slot = forms_[std::type_index(typeid(T))];
+        if (!slot) {
+            auto created = std::make_unique<T>();
+            T& ref = *created;
+            slot = std::move(created);
+            order_.push_back(&ref);
+            return ref;
+        }
+        return static_cast<T&>(*slot);
+    }
+
+    const std::vector<Form*>& forms() const { return order_; }
+
+    // Runs one event procedure. When the outermost procedure returns and no
+    // window of the program is on screen, the program ends. After the end,
+    // nothing runs.
+    void dispatch(const Proc& proc);
+    // A timer tick: dropped while a procedure runs (ticks never interrupt one).
+    void dispatchTick(const Proc& proc);
+    int depth() const { return depth_; }
+
+    // End: the program ends at once, no unload procedure runs.
+    void end();
+    bool ended() const { return ended_; }
+    // What ending does: quits the event loop in the program; tests record it.
+    void setEndHandler(std::function<void()> h) { endHandler_ = std::move(h); }
+
+    // Forgets every window and the end, so that a test starts a fresh program.
+    void reset();
+
+    // Whether timers tick by the clock; tests turn this off and tick them by hand.
+    void setClockDrivesTimers(bool on) { clockTimers_ = on; }
+    bool clockDrivesTimers() const { return clockTimers_; }
+
+    // Checks the end rule now (after a window was closed from its title bar).
+    void checkEnd();
+
+private:
+    Program() = default;
+    void finish();
+
+    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<Form*> order_;
+    int depth_ = 0;
+    bool ended_ = false;
+    std::function<void()> endHandler_;
+    bool clockTimers_ = true;
+};
+
+struct EndOfProgram {};
+
+// The End statement.
+void End();
+
+// Window classes derive from this to get their one instance by T::get().
+template <class T>
+class FormOf : public Form {
+public:
+    using Form::Form;
+    static T& get() { return Program::instance().form<T>(); }
+};
+
+} // namespace rt

@@ -1,0 +1,365 @@
+#include "runtime/router.h"
+
+#include "runtime/cp1252.h"
+#include "runtime/program.h"
+#include "runtime/view.h"
+#include "runtime/widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace rt {
+
+namespace {
+
+enum Which { Down, Up, Moved };
+
+int buttonCode(Qt::MouseButtons b)
+{
+    int code = 0;
+    if (b & Qt::LeftButton) code |= vbLeftButton;
+    if (b & Qt::RightButton) code |= vbRightButton;
+    if (b & Qt::MiddleButton) code |= vbMiddleButton;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers m)
+{
+    int code = 0;
+    if (m & Qt::ShiftModifier) code |= vbShiftMask;
+    if (m & Qt::ControlModifier) code |= vbCtrlMask;
+    if (m & Qt::AltModifier) code |= vbAltMask;
+    return code;
+}
+
+bool insideMenus(const QObject* o)
+{
+    for (; o; o = o->parent())
+        if (qobject_cast<const QMenu*>(o) || qobject_cast<const QMenuBar*>(o))
+            return true;
+    return false;
+}
+
+QChar letterOf(const QKeyEvent* k)
+{
+    if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
+        return QChar(char16_t('a' + (k->key() - Qt::Key_A)));
+    if (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9)
+        return QChar(char16_t('0' + (k->key() - Qt::Key_0)));
+    return QChar();
+}
+
+bool isMenuPath(Control* c)
+{
+    for (; c; c = c->container())
+        if (!c->state().visible || !c->state().enabled)
+            return false;
+    return true;
+}
+
+} // namespace
+
+Router& Router::instance()
+{
+    static Router* r = new Router;
+    return *r;
+}
+
+void Router::install()
+{
+    static bool done = false;
+    if (!done && qApp) {
+        qApp->installEventFilter(&instance());
+        done = true;
+    }
+}
+
+void Router::forgetWindow(FormWindow* w)
+{
+    Router& r = instance();
+    if (r.captured_ && r.capture_.form && !r.capture_.form->isLoaded())
+        r.captured_ = false;
+    (void)w;
+}
+
+bool Router::eventFilter(QObject* obj, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    if (!obj->isWidgetType() || replaying_)
+        return false;
+    FormWindow* fw = FormWindow::windowOf(obj);
+    if (!fw || !fw->form())
+        return false;
+    Form* form = fw->form();
+    // A disabled window takes no mouse or keyboard input at all.
+    if (!form->enabledNow())
+        return e->type() != QEvent::ShortcutOverride || (e->accept(), true);
+    if (insideMenus(obj))
+        return false;
+    switch (e->type()) {
+    case QEvent::ShortcutOverride: return shortcutOverride(obj, e, fw);
+    case QEvent::KeyPress: return key(obj, e, fw);
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: return false;
+    default: return mouse(obj, e, fw);
+    }
+}
+
+Router::Target Router::targetAt(QObject* obj, const QPointF& localPos, FormWindow* fw) const
+{
+    Target t;
+    t.form = fw->form();
+    if (ContainerWidget* cw = FormWindow::containerOf(obj)) {
+        if (Control* hit = cw->hitTest(localPos.toPoint()))
+            t.control = hit;
+        else
+            t.control = cw->owner();
+        return t;
+    }
+    t.control = FormWindow::controlOf(obj);
+    return t;
+}
+
+void Router::deliver(const Target& t, int which, int button, int shift, const QPointF& globalPos)
+{
+    if (!t.form || !t.form->isLoaded() || !t.form->window())
+        return;
+    const MouseProc* proc = nullptr;
+    QPointF local;
+    if (!t.control) {
+        proc = which == Down ? &t.form->MouseDown : which == Up ? &t.form->MouseUp : &t.form->MouseMove;
+        local = t.form->window()->client()->mapFromGlobal(globalPos);
+    } else {
+        Control* c = t.control;
+        proc = which == Down ? &c->MouseDown : which == Up ? &c->MouseUp : &c->MouseMove;
+        if (c->isLightweight()) {
+            if (QWidget* cw = t.form->window()->containerWidgetFor(c->container()))
+                local = cw->mapFromGlobal(globalPos) - QPointF(c->pixelRect().topLeft());
+        } else if (c->widget()) {
+            local = c->widget()->mapFromGlobal(globalPos);
+        }
+    }
+    if (!*proc)
+        return;
+    const MouseProc p = *proc;
+    const float x = toTwips(local.x());
+    const float y = toTwips(local.y());
+    Program::instance().dispatch([p, button, shift, x, y] { p(button, shift, x, y); });
+}
+
+bool Router::mouse(QObject* obj, QEvent* e, FormWindow* fw)
+{
+    auto* me = static_cast<QMouseEvent*>(e);
+    // An event a child ignored travels on to its parent: route it once.
+    if (qobject_cast<FormWindow*>(obj))
+        return false;
+    if (e == lastMouse_ && e->type() == lastMouseType_ && me->timestamp() == lastMouseTime_)
+        return false;
+    lastMouse_ = e;
+    lastMouseType_ = e->type();
+    lastMouseTime_ = me->timestamp();
+    const QPointF global = me->globalPosition();
+    const int shift = shiftCode(me->modifiers());
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const Target t = targetAt(obj, me->position(), fw);
+        if (!captured_) {
+            capture_ = t;
+            captured_ = true;
+        }
+        deliver(t, Down, buttonCode(me->button()), shift, global);
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const Target t = captured_ ? capture_ : targetAt(obj, me->position(), fw);
+        deliver(t, Moved, buttonCode(me->buttons()), shift, global);
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const Target here = targetAt(obj, me->position(), fw);
+        const Target t = captured_ ? capture_ : here;
+        if (me->buttons() == Qt::NoButton)
+            captured_ = false;
+        deliver(t, Up, buttonCode(me->button()), shift, global);
+        // Pictures, labels and the window's background click on the release
+        // over the place that took the press; buttons click through Qt.
+        const bool lightweight = !t.control || t.control->isLightweight() || t.control->isContainer();
+        if (lightweight && me->button() == Qt::LeftButton && here.form == t.form && here.control == t.control &&
+            t.form && t.form->isLoaded()) {
+            const Proc click = t.control ? t.control->Click : t.form->Click;
+            if (click)
+                Program::instance().dispatch(click);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Router::menuShortcut(Form* form, QChar letter)
+{
+    for (Control* c : form->controls()) {
+        if (c->kind() != Kind::Menu || !c->state().shortcut)
+            continue;
+        if (QChar(QLatin1Char(c->state().shortcut)).toLower() != letter)
+            continue;
+        if (isMenuPath(c))
+            Program::instance().dispatch(c->Click);
+        return true;
+    }
+    return false;
+}
+
+bool Router::accessKey(Form* form, QChar letter)
+{
+    const auto& all = form->controls();
+    for (size_t i = 0; i < all.size(); ++i) {
+        Control* c = all[i];
+        if (c->kind() == Kind::Menu || rt::accessKey(c->state().caption) != letter)
+            continue;
+        if (!c->shownOnScreen() || !c->state().enabled)
+            continue;
+        switch (c->kind()) {
+        case Kind::CommandButton:
+            if (c->widget())
+                c->widget()->setFocus(Qt::ShortcutFocusReason);
+            Program::instance().dispatch(c->Click);
+            return true;
+        case Kind::CheckBox: {
+            auto* cb = static_cast<CheckBox*>(c);
+            Program::instance().dispatch([cb] { cb->setValue(cb->state().value ? 0 : 1); });
+            return true;
+        }
+        case Kind::OptionButton: {
+            auto* ob = static_cast<OptionButton*>(c);
+            Program::instance().dispatch([ob] { ob->setValue(true); });
+            return true;
+        }
+        case Kind::Label:
+        case Kind::Frame: {
+            // The access key of a label or a frame moves the focus to the next control.
+            Control* next = nullptr;
+            for (Control* k : all)
+                if (k->widget() && k->canTakeFocus() && k->state().tabIndex > c->state().tabIndex &&
+                    (!next || k->state().tabIndex < next->state().tabIndex))
+                    next = k;
+            if (next)
+                next->widget()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool Router::shortcutOverride(QObject* obj, QEvent* e, FormWindow* fw)
+{
+    auto* k = static_cast<QKeyEvent*>(e);
+    Form* form = fw->form();
+    const QChar letter = letterOf(k);
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    bool ours = false;
+    if (mods == Qt::ControlModifier && !letter.isNull()) {
+        for (Control* c : form->controls())
+            if (c->kind() == Kind::Menu && c->state().shortcut &&
+                QChar(QLatin1Char(c->state().shortcut)).toLower() == letter)
+                ours = true;
+    } else if (mods == Qt::AltModifier && !letter.isNull()) {
+        for (Control* c : form->controls())
+            if (c->kind() != Kind::Menu && rt::accessKey(c->state().caption) == letter)
+                ours = true;
+    } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
+        ours = true;
+    }
+    (void)obj;
+    if (ours) {
+        e->accept();
+        return true;
+    }
+    return false;
+}
+
+bool Router::key(QObject* obj, QEvent* e, FormWindow* fw)
+{
+    auto* k = static_cast<QKeyEvent*>(e);
+    Form* form = fw->form();
+    const QChar letter = letterOf(k);
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+
+    if (mods == Qt::ControlModifier && !letter.isNull() && menuShortcut(form, letter))
+        return true;
+    if (mods == Qt::AltModifier && !letter.isNull())
+        return accessKey(form, letter);
+
+    Control* focused = FormWindow::controlOf(obj);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (focused && focused->kind() == Kind::CommandButton) {
+            Program::instance().dispatch(focused->Click);
+            return true;
+        }
+        for (Control* c : form->controls())
+            if (c->kind() == Kind::CommandButton && c->state().isDefault && c->shownOnScreen() &&
+                c->state().enabled) {
+                Program::instance().dispatch(c->Click);
+                return true;
+            }
+    }
+    if (k->key() == Qt::Key_Escape) {
+        for (Control* c : form->controls())
+            if (c->kind() == Kind::CommandButton && c->state().cancel && c->shownOnScreen() &&
+                c->state().enabled) {
+                Program::instance().dispatch(c->Click);
+                return true;
+            }
+        return false;
+    }
+
+    if (!focused || !focused->KeyPress || (mods != Qt::NoModifier && mods != Qt::ShiftModifier))
+        return false;
+    int code = -1;
+    if (k->key() == Qt::Key_Backspace)
+        code = 8;
+    else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        code = 13;
+    else if (k->text().size() == 1)
+        code = cp1252Code(k->text().front());
+    if (code < 0)
+        return false;
+    const int typed = code;
+    const KeyProc proc = focused->KeyPress;
+    Program::instance().dispatch([proc, &code] { proc(code); });
+    if (code == typed)
+        return false;
+    if (code != 0 && !form->isLoaded())
+        return true;
+    if (code != 0) {
+        // The procedure replaced the character: the control receives the new one.
+        const QString text(cp1252Char(code));
+        QKeyEvent replaced(QEvent::KeyPress, code == 8 ? Qt::Key_Backspace : 0, k->modifiers(), text);
+        replaying_ = true;
+        QApplication::sendEvent(obj, &replaced);
+        replaying_ = false;
+    }
+    return true;
+}
+
+} // namespace rt

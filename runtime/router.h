@@ -1,0 +1,47 @@
+#pragma once
+// The one router of user input: turns Qt's mouse and key events into the
+// windows' event procedures, with twips coordinates, the mouse capture of the
+// old platform, access keys, default and cancel buttons, menu shortcuts and
+// the KeyPress procedure's replaceable character.
+#include <QObject>
+#include <QPointer>
+
+namespace rt {
+
+class Control;
+class Form;
+class FormWindow;
+
+class Router : public QObject {
+    Q_OBJECT
+public:
+    static void install();
+    static Router& instance();
+    static void forgetWindow(FormWindow* w);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    Router() = default;
+    struct Target {
+        Form* form = nullptr;
+        Control* control = nullptr;   // nullptr: the form's own client area
+    };
+    bool mouse(QObject* obj, QEvent* e, FormWindow* fw);
+    bool key(QObject* obj, QEvent* e, FormWindow* fw);
+    bool shortcutOverride(QObject* obj, QEvent* e, FormWindow* fw);
+    Target targetAt(QObject* obj, const QPointF& localPos, FormWindow* fw) const;
+    void deliver(const Target& t, int which, int button, int shift, const QPointF& globalPos);
+    bool accessKey(Form* form, QChar letter);
+    bool menuShortcut(Form* form, QChar letter);
+
+    Target capture_;
+    bool captured_ = false;
+    bool replaying_ = false;
+    const QEvent* lastMouse_ = nullptr;
+    int lastMouseType_ = 0;
+    quint64 lastMouseTime_ = 0;
+};
+
+} // namespace rt

@@ -1,0 +1,230 @@
+#include "runtime/services.h"
+
+#include "runtime/cp1252.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QUrl>
+#include <random>
+
+namespace rt {
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class StdRandom final : public Random {
+public:
+    void seed(quint32 s) override { engine_.seed(s); }
+    float next() override
+    {
+        // 24 bits: every value is exact in single precision and below 1.
+        return float(engine_() >> 8) / 16777216.0f;
+    }
+
+private:
+    std::mt19937 engine_{0x5EED};
+};
+
+class QtSound final : public Sound {
+public:
+    void play(const QString& fileName) override
+    {
+        const QString path = resolve(fileName);
+        if (!QFileInfo(path).isFile()) {
+            beep();
+            return;
+        }
+        // No device here and there is simply no sound: never wait on it.
+        if (!effect_)
+            effect_ = std::make_unique<QSoundEffect>();
+        effect_->stop();
+        effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        effect_->play();
+    }
+    void beep() override { QApplication::beep(); }
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+class QtSettings final : public Settings {
+public:
+    void save(const QString& app, const QString& section, const QString& key, const QString& value) override
+    {
+        QSettings s(QStringLiteral("Lumivex"), app);
+        s.setValue(section + QLatin1Char('/') + key, value);
+    }
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    void show(const QString& prompt, int buttons, const QString& title) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        box.setStandardButtons(QMessageBox::Ok);
+        switch (buttons & 0x70) {
+        case 16: box.setIcon(QMessageBox::Critical); break;
+        case 64: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        QWidget* before = QApplication::activeWindow();
+        box.exec();
+        if (before)
+            before->activateWindow();
+    }
+};
+
+class ProcessLauncher final : public Launcher {
+public:
+    bool start(const QString& program, const QStringList& arguments) override
+    {
+        return QProcess::startDetached(program, arguments, QDir::currentPath());
+    }
+};
+
+class RealFiles final : public Files {
+public:
+    QString programDir() const override { return QCoreApplication::applicationDirPath(); }
+    QString currentDir() const override { return QDir::currentPath(); }
+};
+
+} // namespace
+
+Services realServices()
+{
+    Services s;
+    s.clock = std::make_shared<SystemClock>();
+    s.random = std::make_shared<StdRandom>();
+    s.sound = std::make_shared<QtSound>();
+    s.settings = std::make_shared<QtSettings>();
+    s.messages = std::make_shared<QtMessageBoxes>();
+    s.launcher = std::make_shared<ProcessLauncher>();
+    s.files = std::make_shared<RealFiles>();
+    return s;
+}
+
+Services& services()
+{
+    static Services s = realServices();
+    return s;
+}
+
+void installServices(Services s)
+{
+    Services& cur = services();
+    Services base = realServices();
+    cur.clock = s.clock ? s.clock : base.clock;
+    cur.random = s.random ? s.random : base.random;
+    cur.sound = s.sound ? s.sound : base.sound;
+    cur.settings = s.settings ? s.settings : base.settings;
+    cur.messages = s.messages ? s.messages : base.messages;
+    cur.launcher = s.launcher ? s.launcher : base.launcher;
+    cur.files = s.files ? s.files : base.files;
+}
+
+float clockSeconds()
+{
+    const QTime t = services().clock->now().time();
+    return float(t.msecsSinceStartOfDay() / 1000.0);
+}
+
+QDate today() { return services().clock->now().date(); }
+QTime timeOfDay() { return services().clock->now().time(); }
+
+QString dateText(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
+QString timeText(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
+
+void randomize() { services().random->seed(quint32(services().clock->now().toMSecsSinceEpoch())); }
+float rnd() { return services().random->next(); }
+
+void playSound(const QString& fileName) { services().sound->play(fileName); }
+void beep() { services().sound->beep(); }
+void msgBox(const QString& prompt, int buttons, const QString& title)
+{
+    services().messages->show(prompt, buttons, title);
+}
+void saveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+{
+    services().settings->save(app, section, key, value);
+}
+
+QString appPath() { return services().files->programDir(); }
+
+QString resolve(const QString& name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    return QDir(services().files->currentDir()).filePath(name);
+}
+
+QString dir(const QString& path)
+{
+    const QFileInfo wanted(resolve(path));
+    const QDir folder = wanted.absoluteDir();
+    // Listing the folder, not asking for the name, keeps the comparison exact
+    // whatever the file system thinks of case.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    return entries.contains(wanted.fileName(), Qt::CaseSensitive) ? wanted.fileName() : QString();
+}
+
+bool fileCopy(const QString& from, const QString& to)
+{
+    QFile in(resolve(from));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(resolve(to));
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    if (in.error() != QFile::NoError || out.write(data) != data.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool kill(const QString& path) { return QFile::remove(resolve(path)); }
+
+std::optional<QStringList> readLines(const QString& path)
+{
+    QFile f(resolve(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = f.readAll();
+    if (f.error() != QFile::NoError)
+        return std::nullopt;
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = data.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n') {
+            lines << fromCp1252(data.mid(start, i - start));
+            if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        lines << fromCp1252(data.mid(start));
+    return lines;
+}
+
+} // namespace rt

@@ -1,0 +1,119 @@
+#pragma once
+// What the windows need from the machine. The program installs the real
+// services; tests install fakes, so nothing depends on the real clock, the
+// sound card, the user's settings or the file system layout.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <memory>
+#include <optional>
+
+namespace rt {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void seed(quint32 seed) = 0;
+    // Uniform in [0, 1), single precision.
+    virtual float next() = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Returns at once; a new sound stops the one playing; a missing file
+    // plays the default sound.
+    virtual void play(const QString& fileName) = 0;
+    virtual void beep() = 0;
+};
+
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual void save(const QString& app, const QString& section, const QString& key,
+                      const QString& value) = 0;
+};
+
+enum class MsgIcon { None = 0, Critical = 16, Information = 64 };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Modal; OK only.
+    virtual void show(const QString& prompt, int buttons, const QString& title) = 0;
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts a program without waiting; false when it cannot be started.
+    virtual bool start(const QString& program, const QStringList& arguments) = 0;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+    // The directory that holds the program.
+    virtual QString programDir() const = 0;
+    // The directory relative names are taken from.
+    virtual QString currentDir() const = 0;
+};
+
+struct Services {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Random> random;
+    std::shared_ptr<Sound> sound;
+    std::shared_ptr<Settings> settings;
+    std::shared_ptr<MessageBoxes> messages;
+    std::shared_ptr<Launcher> launcher;
+    std::shared_ptr<Files> files;
+};
+
+// The services in use. Real ones until a test installs others.
+Services& services();
+void installServices(Services s);
+Services realServices();
+
+// ---- Helpers the windows call, built on the services above ----
+
+// The time of day in seconds since midnight, single precision.
+float clockSeconds();
+QDate today();
+QTime timeOfDay();
+QString dateText(const QDate& d);   // system short date
+QString timeText(const QTime& t);   // whole seconds
+
+void randomize();                   // seeds from the clock
+float rnd();
+
+void playSound(const QString& fileName);
+void beep();
+void msgBox(const QString& prompt, int buttons, const QString& title);
+void saveSetting(const QString& app, const QString& section, const QString& key,
+                 const QString& value);
+
+// Program directory and relative names.
+QString appPath();
+QString resolve(const QString& name);  // a relative name against the current directory
+
+// The name as found in the directory listing, or "" (exact, case-sensitive;
+// normal files only: no directories, no hidden files).
+QString dir(const QString& path);
+
+// Copies whole or not at all: the target is replaced only once a complete
+// copy exists. False on failure.
+bool fileCopy(const QString& from, const QString& to);
+bool kill(const QString& path);
+
+// All lines of a Windows-1252 text file, line ends removed; nullopt when it
+// cannot be opened.
+std::optional<QStringList> readLines(const QString& path);
+
+} // namespace rt

@@ -1,0 +1,103 @@
+#include "runtime/widgets.h"
+
+#include "runtime/look.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTabBar>
+#include <qdrawutil.h>
+
+namespace rt {
+
+QString plainCaption(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                out += QLatin1Char('&'), ++i;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+QChar accessKey(const QString& caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return caption[i + 1].toLower();
+        }
+    }
+    return QChar();
+}
+
+ButtonWidget::ButtonWidget(Control* c, QWidget* parent) : QPushButton(parent), control_(c)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* e)
+{
+    if (!control_ || !control_->state().graphical) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+
+    const bool down = isDown();
+    const QFontMetrics fm(font());
+    const QString text = plainCaption(control_->state().caption);
+    const int textH = text.isEmpty() ? 0 : fm.height();
+    QRect area = rect().adjusted(3, 3, -3, -3);
+    if (down)
+        area.translate(1, 1);
+    const QRect textRect(area.left(), area.bottom() - textH, area.width(), textH);
+    if (Picture pic = control_->currentPicture(); pic && !pic->image.isNull()) {
+        const QSize s = pic->image.size();
+        const int top = area.top() + std::max(0, (textRect.top() - area.top() - s.height()) / 2);
+        p.drawImage(QPoint(area.left() + (area.width() - s.width()) / 2, top), pic->image);
+    }
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, control_->state().caption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect fr;
+        fr.initFrom(this);
+        fr.rect = rect().adjusted(4, 4, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
+    }
+}
+
+TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+{
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(bar_);
+}
+
+void TabStripWidget::resizeEvent(QResizeEvent*)
+{
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+}
+
+void TabStripWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int top = bar_->sizeHint().height() - 2;
+    qDrawWinPanel(&p, QRect(0, top, width(), height() - top), palette(), false);
+}
+
+} // namespace rt

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Lumivex twice (plain, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test in both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs="$(nproc)"
+status=0
+for variant in plain sanitized; do
+  dir="build-test-$variant"
+  flag=OFF
+  [ "$variant" = sanitized ] && flag=ON
+  echo "=== $variant build"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DLUMIVEX_SANITIZE=$flag >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  echo "=== $variant tests"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs") || status=1
+done
+exit $status

@@ -1,0 +1,39 @@
+#include "tests/support/fakes.h"
+
+#include "runtime/program.h"
+
+namespace fakes {
+
+void Machine::install() const
+{
+    rt::Services s;
+    s.clock = clock;
+    s.random = random;
+    s.sound = sound;
+    s.settings = settings;
+    s.messages = messages;
+    s.launcher = launcher;
+    s.files = files;
+    rt::installServices(s);
+}
+
+Session::Session()
+{
+    rt::Program& p = rt::Program::instance();
+    p.reset();
+    p.setClockDrivesTimers(false);
+    p.setEndHandler([this] { ++ends; });
+    machine.install();
+}
+
+Session::~Session()
+{
+    rt::Program& p = rt::Program::instance();
+    p.reset();
+    p.setEndHandler({});
+    rt::installServices(rt::realServices());
+}
+
+bool Session::ended() const { return rt::Program::instance().ended(); }
+
+} // namespace fakes

@@ -1,0 +1,113 @@
+#pragma once
+// Stand-ins for the machine: a clock that only moves when told, a scripted
+// random sequence, and recorders for sounds, beeps, settings, message boxes
+// and started programs.
+#include "runtime/services.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+namespace fakes {
+
+class Clock final : public rt::Clock {
+public:
+    QDateTime time{QDate(1999, 8, 11), QTime(12, 0, 0)};
+    QDateTime now() const override { return time; }
+};
+
+class Random final : public rt::Random {
+public:
+    std::deque<float> script;   // values handed out first
+    float fallback = 0.0f;
+    quint32 seeded = 0;
+    int seedCount = 0;
+    void seed(quint32 s) override { seeded = s; ++seedCount; }
+    float next() override
+    {
+        if (script.empty())
+            return fallback;
+        const float v = script.front();
+        script.pop_front();
+        return v;
+    }
+};
+
+class Sound final : public rt::Sound {
+public:
+    QStringList played;
+    int beeps = 0;
+    void play(const QString& f) override { played << f; }
+    void beep() override { ++beeps; }
+};
+
+class Settings final : public rt::Settings {
+public:
+    struct Write { QString app, section, key, value; };
+    std::vector<Write> writes;
+    void save(const QString& a, const QString& s, const QString& k, const QString& v) override
+    {
+        writes.push_back({a, s, k, v});
+    }
+};
+
+class Messages final : public rt::MessageBoxes {
+public:
+    struct Box { QString prompt; int buttons; QString title; };
+    std::vector<Box> shown;
+    std::function<void()> whileShown;   // runs "while the box is up"
+    void show(const QString& p, int b, const QString& t) override
+    {
+        shown.push_back({p, b, t});
+        if (whileShown)
+            whileShown();
+    }
+};
+
+class Launcher final : public rt::Launcher {
+public:
+    struct Start { QString program; QStringList arguments; };
+    std::vector<Start> started;
+    bool succeed = true;
+    bool start(const QString& p, const QStringList& a) override
+    {
+        started.push_back({p, a});
+        return succeed;
+    }
+};
+
+class Files final : public rt::Files {
+public:
+    QTemporaryDir programDirectory;
+    QTemporaryDir workDirectory;
+    bool sameDirectory = true;   // the program runs in its own directory
+    QString programDir() const override { return programDirectory.path(); }
+    QString currentDir() const override { return sameDirectory ? programDirectory.path() : workDirectory.path(); }
+};
+
+// Everything at once, installed into the runtime.
+struct Machine {
+    std::shared_ptr<Clock> clock = std::make_shared<Clock>();
+    std::shared_ptr<Random> random = std::make_shared<Random>();
+    std::shared_ptr<Sound> sound = std::make_shared<Sound>();
+    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    std::shared_ptr<Messages> messages = std::make_shared<Messages>();
+    std::shared_ptr<Launcher> launcher = std::make_shared<Launcher>();
+    std::shared_ptr<Files> files = std::make_shared<Files>();
+    void install() const;
+};
+
+// A fresh program on a fresh fake machine: every window forgotten, timers
+// ticked by hand only, the program's end recorded instead of quitting.
+class Session {
+public:
+    Session();
+    ~Session();
+    Machine machine;
+    int ends = 0;
+    bool ended() const;
+};
+
+} // namespace fakes
