@@ -1,1 +1,27 @@
-int main() { return 0; }
+// Lumivex: the tip of the day comes first; its load shows the main window.
+#include "runtime/program.h"
+#include "shell/frmTip.h"
+
+#include <QApplication>
+#include <QStyle>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumivex"));
+    // The classic look the program was drawn for.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QPalette pal = QApplication::style()->standardPalette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Button, QColor(192, 192, 192));
+    QApplication::setPalette(pal);
+    // The program ends by its own rule, not when Qt sees no window.
+    app.setQuitOnLastWindowClosed(false);
+
+    rt::Program& program = rt::Program::instance();
+    program.setEndHandler([] { QCoreApplication::exit(0); });
+    program.dispatch([] { frmTip::get().Show(); });
+    if (program.ended())
+        return 0;
+    return app.exec();
+}

@@ -73,6 +73,9 @@ public:
 
     Proc Load;
     Proc Click;
+    // Not an event of the old platform: runs after the title bar's close box
+    // unloaded the window, for the few windows that must undo a lock then.
+    Proc AfterCloseBox;
     MouseProc MouseDown;
     MouseProc MouseUp;
     MouseProc MouseMove;

@@ -757,7 +757,11 @@ void FormWindow::closeEvent(QCloseEvent* e)
         return;
     Form* f = form_;
     // The close box runs no procedure of the window: it only unloads it.
-    Program::instance().dispatch([f] { f->Unload(); });
+    Program::instance().dispatch([f] {
+        f->Unload();
+        if (f->AfterCloseBox)
+            f->AfterCloseBox();
+    });
 }
 
 void FormWindow::dismantle()
