@@ -3,18 +3,12 @@
 #include "shell/frmTip.h"
 
 #include <QApplication>
-#include <QStyle>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivex"));
-    // The classic look the program was drawn for.
-    QApplication::setStyle(QStringLiteral("Windows"));
-    QPalette pal = QApplication::style()->standardPalette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pal.setColor(QPalette::Button, QColor(192, 192, 192));
-    QApplication::setPalette(pal);
+    rt::applyClassicLook();
     // The program ends by its own rule, not when Qt sees no window.
     app.setQuitOnLastWindowClosed(false);
 

@@ -1,6 +1,8 @@
 #include "runtime/look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QStyle>
 #include <cmath>
 
 namespace rt {
@@ -52,6 +54,26 @@ QFont toQFont(const FontDef& f)
 }
 
 QFont defaultFont() { return toQFont(FontDef{"MS Sans Serif", 8.25f, false, false}); }
+
+void applyClassicLook()
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QPalette pal = QApplication::style()->standardPalette();
+    const QColor face(192, 192, 192);
+    pal.setColor(QPalette::Window, face);
+    pal.setColor(QPalette::Button, face);
+    pal.setColor(QPalette::Light, Qt::white);
+    pal.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    pal.setColor(QPalette::Mid, QColor(160, 160, 160));
+    pal.setColor(QPalette::Dark, QColor(128, 128, 128));
+    pal.setColor(QPalette::Shadow, Qt::black);
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(pal);
+    QApplication::setFont(defaultFont());
+}
 
 bool isSymbolFont(const FontDef& f) { return f.name && QString::fromUtf8(f.name) == QLatin1String("Wingdings"); }
 

@@ -35,6 +35,9 @@ bool isSymbolFont(const FontDef& f);
 // The symbol a "Wingdings" character stands for, as an ordinary character.
 QString symbolText(const QString& text);
 
+// The classic desktop look (style and palette) the windows were drawn for.
+void applyClassicLook();
+
 // 15 twips to a pixel.
 inline constexpr float kTwipsPerPixel = 15.0f;
 int toPx(float twips);

@@ -16,4 +16,5 @@ for variant in plain sanitized; do
   echo "=== $variant tests"
   (cd "$dir" && ctest --output-on-failure -j"$jobs") || status=1
 done
+
 exit $status

@@ -12,7 +12,7 @@ public:
                                        .caption = "&Retour", .tabIndex = 0, .isDefault = true, .cancel = true}};
     rt::Label LblNote{this, {.name = "LblNote", .left = 120, .top = 600, .width = 3000, .height = 495,
                              .caption = "Cette partie de Lumivex n'est pas encore disponible.",
-                             .transparent = true, .foreColor = 0x00808080}};
+                             .transparent = true}};
 
     explicit PlaceholderWindow(rt::FormDef def) : rt::FormOf<T>(withCloseBox(std::move(def)))
     {

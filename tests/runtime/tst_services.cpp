@@ -1,0 +1,100 @@
+#include "runtime/services.h"
+#include "tests/support/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void directoryTestIsExact();
+    void copyIsWholeOrNothing();
+    void linesOfAWindowsTextFile_data();
+    void linesOfAWindowsTextFile();
+    void relativeNamesFollowTheCurrentDirectory();
+};
+
+void ServicesTest::directoryTestIsExact()
+{
+    fakes::Session s;
+    const QDir dir(s.machine.files->programDirectory.path());
+    writeBytes(dir.filePath("TIPOFDAY.Qel"), "x");
+    writeBytes(dir.filePath("tipofday.QEL"), "x");
+    writeBytes(dir.filePath(".hidden"), "x");
+    QVERIFY(dir.mkdir("TIPSOFDAY.Qel"));   // a directory is not a normal file
+    QCOMPARE(rt::dir(dir.filePath("TIPOFDAY.Qel")), QStringLiteral("TIPOFDAY.Qel"));
+    QCOMPARE(rt::dir("TIPOFDAY.Qel"), QStringLiteral("TIPOFDAY.Qel"));
+    QCOMPARE(rt::dir("Tipofday.qel"), QString());
+    QCOMPARE(rt::dir("TIPSOFDAY.Qel"), QString());
+    QCOMPARE(rt::dir(".hidden"), QString());
+    QCOMPARE(rt::dir("absent.txt"), QString());
+}
+
+void ServicesTest::copyIsWholeOrNothing()
+{
+    fakes::Session s;
+    const QDir dir(s.machine.files->programDirectory.path());
+    const QByteArray tips("Un\r\n\r\nTrois \xE9t\xE9\r\n");
+    writeBytes(dir.filePath("a.Qel"), tips);
+    writeBytes(dir.filePath("b.Qel"), "an older, longer copy that must go entirely");
+    QVERIFY(rt::fileCopy("a.Qel", "b.Qel"));
+    QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
+    // A missing source fails and leaves the target alone.
+    QVERIFY(!rt::fileCopy("absent.Qel", "b.Qel"));
+    QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
+    // A target that cannot be written fails too.
+    QVERIFY(dir.mkdir("blocked"));
+    QVERIFY(!rt::fileCopy("a.Qel", "blocked"));
+    QVERIFY(rt::kill("a.Qel"));
+    QVERIFY(!rt::kill("a.Qel"));
+}
+
+void ServicesTest::linesOfAWindowsTextFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("blank line in the middle") << QByteArray("un\r\n\r\ntrois\r\n") << QStringList{"un", "", "trois"};
+    QTest::newRow("last line without an end") << QByteArray("un\r\ndeux") << QStringList{"un", "deux"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("Windows-1252 letters") << QByteArray("\xE9t\xE9 \x80 \x9C") << QStringList{QStringLiteral("été € œ")};
+    QTest::newRow("lone line ends") << QByteArray("a\nb\rc") << QStringList{"a", "b", "c"};
+}
+
+void ServicesTest::linesOfAWindowsTextFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    fakes::Session s;
+    writeBytes(QDir(s.machine.files->programDirectory.path()).filePath("t.txt"), bytes);
+    const auto read = rt::readLines("t.txt");
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, lines);
+    QVERIFY(!rt::readLines("absent.txt").has_value());
+}
+
+void ServicesTest::relativeNamesFollowTheCurrentDirectory()
+{
+    fakes::Session s;
+    s.machine.files->sameDirectory = false;
+    writeBytes(QDir(s.machine.files->workDirectory.path()).filePath("tip.qel"), "");
+    QCOMPARE(rt::dir("tip.qel"), QStringLiteral("tip.qel"));
+    QCOMPARE(rt::dir(rt::appPath() + "/tip.qel"), QString());
+}
+
+QTEST_MAIN(ServicesTest)
+#include "tst_services.moc"
