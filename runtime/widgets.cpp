@@ -46,7 +46,7 @@ ButtonWidget::ButtonWidget(Control* c, QWidget* parent) : QPushButton(parent), c
 
 void ButtonWidget::paintEvent(QPaintEvent* e)
 {
-    if (!control_ || !control_->state().graphical) {
+    if (!control_) {
         QPushButton::paintEvent(e);
         return;
     }
@@ -59,19 +59,33 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
 
     const bool down = isDown();
     const QFontMetrics fm(font());
-    const QString text = plainCaption(control_->state().caption);
-    const int textH = text.isEmpty() ? 0 : fm.height();
+    const ControlDef& s = control_->state();
+    const QString caption = isSymbolFont(s.font) ? symbolText(s.caption) : s.caption;
     QRect area = rect().adjusted(3, 3, -3, -3);
     if (down)
         area.translate(1, 1);
-    const QRect textRect(area.left(), area.bottom() - textH, area.width(), textH);
-    if (Picture pic = control_->currentPicture(); pic && !pic->image.isNull()) {
-        const QSize s = pic->image.size();
-        const int top = area.top() + std::max(0, (textRect.top() - area.top() - s.height()) / 2);
-        p.drawImage(QPoint(area.left() + (area.width() - s.width()) / 2, top), pic->image);
+    QRect textRect = area;
+    if (s.graphical) {
+        const int textH = plainCaption(caption).isEmpty() ? 0 : fm.height();
+        textRect = QRect(area.left(), area.bottom() - textH, area.width(), textH);
+        if (Picture pic = control_->currentPicture(); pic && !pic->image.isNull()) {
+            const QSize sz = pic->image.size();
+            const int top = area.top() + std::max(0, (textRect.top() - area.top() - sz.height()) / 2);
+            p.drawImage(QPoint(area.left() + (area.width() - sz.width()) / 2, top), pic->image);
+        }
     }
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, control_->state().caption);
+    // A caption too wide for the button goes on over several lines, centred.
+    const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    if (isEnabled()) {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(textRect, flags, caption);
+    } else {
+        // The embossed grey of a disabled caption.
+        p.setPen(palette().color(QPalette::Light));
+        p.drawText(textRect.translated(1, 1), flags, caption);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawText(textRect, flags, caption);
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect fr;
         fr.initFrom(this);
