@@ -47,6 +47,11 @@ QFont toQFont(const FontDef& f)
     QFont font(family(f.name ? f.name : "MS Sans Serif"));
     // Pixel sizes keep the layout the same whatever the screen's dpi claims.
     font.setPixelSize(std::max(1, int(std::lround(double(f.size) * 96.0 / 72.0))));
+    // The old bitmap sans font is a little narrower than its stand-in; the
+    // layouts of the windows count on its widths.
+    const QString stored = QString::fromUtf8(f.name ? f.name : "MS Sans Serif");
+    if (stored == QLatin1String("MS Sans Serif"))
+        font.setStretch(95);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -168,11 +168,12 @@ bool Router::mouse(QObject* obj, QEvent* e, FormWindow* fw)
     // An event a child ignored travels on to its parent: route it once.
     if (qobject_cast<FormWindow*>(obj))
         return false;
-    if (e == lastMouse_ && e->type() == lastMouseType_ && me->timestamp() == lastMouseTime_)
+    // Qt hands an ignored press on to the parent as a copy: recognise it by
+    // what it carries, not by its address.
+    const MouseStamp stamp{int(e->type()), me->timestamp(), me->globalPosition(), int(me->button()), int(me->buttons())};
+    if (stamp == lastMouse_)
         return false;
-    lastMouse_ = e;
-    lastMouseType_ = e->type();
-    lastMouseTime_ = me->timestamp();
+    lastMouse_ = stamp;
     const QPointF global = me->globalPosition();
     const int shift = shiftCode(me->modifiers());
     switch (e->type()) {

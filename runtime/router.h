@@ -4,6 +4,7 @@
 // old platform, access keys, default and cancel buttons, menu shortcuts and
 // the KeyPress procedure's replaceable character.
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
 namespace rt {
@@ -39,9 +40,15 @@ private:
     Target capture_;
     bool captured_ = false;
     bool replaying_ = false;
-    const QEvent* lastMouse_ = nullptr;
-    int lastMouseType_ = 0;
-    quint64 lastMouseTime_ = 0;
+    struct MouseStamp {
+        int type = 0;
+        quint64 time = 0;
+        QPointF global;
+        int button = 0;
+        int buttons = 0;
+        bool operator==(const MouseStamp&) const = default;
+    };
+    MouseStamp lastMouse_;
 };
 
 } // namespace rt

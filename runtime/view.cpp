@@ -466,8 +466,6 @@ QWidget* FormWindow::createWidget(Control& c)
     case Kind::PictureBox: {
         auto* cw = new ContainerWidget(form_, ctl, parent);
         cw->setFocusPolicy(c.kind() == Kind::PictureBox ? Qt::StrongFocus : Qt::NoFocus);
-        if (c.state().mouseIcon)
-            cw->setCursor(cursorFor(c));
         w = cw;
         break;
     }
@@ -505,6 +503,8 @@ QWidget* FormWindow::createWidget(Control& c)
         break;
     }
     if (w) {
+        if (c.state().mouseIcon)
+            w->setCursor(cursorFor(c));
         w->setProperty(kControlProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(ctl)));
         w->setMouseTracking(true);
         c.setWidget(w);

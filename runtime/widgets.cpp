@@ -94,7 +94,14 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
     }
 }
 
-TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+QSize TightTabBar::tabSizeHint(int index) const
+{
+    const QSize base = QTabBar::tabSizeHint(index);
+    const int text = fontMetrics().horizontalAdvance(plainCaption(tabText(index)));
+    return QSize(std::min(base.width(), text + 14), base.height());
+}
+
+TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new TightTabBar(this))
 {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);

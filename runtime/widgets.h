@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-class QTabBar;
+#include <QTabBar>
 
 namespace rt {
 
@@ -21,6 +21,16 @@ protected:
 
 private:
     Control* control_;
+};
+
+// Tabs as narrow as the old desktop drew them: the caption and a small margin.
+class TightTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override;
 };
 
 // A tab strip: its tabs along the top of a raised panel.

@@ -12,6 +12,8 @@ void run(const std::function<void()>& code) { rt::Program::instance().dispatch(c
 
 static QWidget* windowOf(rt::Form& f)
 {
+    // Let the desktop catch up first (a window shown just before is activated late).
+    QCoreApplication::processEvents();
     f.ensureLoaded();
     return f.window();
 }
