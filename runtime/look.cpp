@@ -51,7 +51,7 @@ QFont toQFont(const FontDef& f)
     // layouts of the windows count on its widths.
     const QString stored = QString::fromUtf8(f.name ? f.name : "MS Sans Serif");
     if (stored == QLatin1String("MS Sans Serif"))
-        font.setStretch(95);
+        font.setStretch(96);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -155,7 +155,12 @@ QStringList wrapLabelText(const QString& text, const QFontMetrics& fm, int width
             while (j < n && para[j] != QLatin1Char(' '))
                 ++j;
             const QString word = para.mid(i, j - i);
-            if (fm.horizontalAdvance(line + word) <= width || line.isEmpty()) {
+            // After a run of blanks, laid out to push the next words onto a
+            // line of their own, a word needs a blank's width to spare: the
+            // stand-in font is not the old one to the pixel.
+            const bool afterRun = i >= 2 && para[i - 1] == QLatin1Char(' ') && para[i - 2] == QLatin1Char(' ');
+            const int spare = afterRun ? fm.horizontalAdvance(QLatin1Char(' ')) : 0;
+            if (fm.horizontalAdvance(line + word) + spare <= width || line.isEmpty()) {
                 line += word;
             } else {
                 out << line;
@@ -516,6 +521,12 @@ void FormWindow::buildMenus()
 {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
+    // The bar is grey right across, whatever the window's own colour.
+    QPalette barPalette = menuBar_->palette();
+    barPalette.setColor(QPalette::Window, toQColor(kButtonFace));
+    barPalette.setColor(QPalette::Button, toQColor(kButtonFace));
+    menuBar_->setPalette(barPalette);
+    menuBar_->setAutoFillBackground(true);
     QHash<Control*, QMenu*> menus;
     for (Control* c : form_->controls()) {
         if (c->kind() != Kind::Menu)

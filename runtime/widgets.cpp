@@ -3,6 +3,7 @@
 #include "runtime/look.h"
 
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
@@ -94,17 +95,28 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
     }
 }
 
-QSize TightTabBar::tabSizeHint(int index) const
-{
-    const QSize base = QTabBar::tabSizeHint(index);
-    const int text = fontMetrics().horizontalAdvance(plainCaption(tabText(index)));
-    return QSize(std::min(base.width(), text + 14), base.height());
-}
+namespace {
+// Tabs as narrow as the old desktop drew them: the caption and a small margin.
+class TightTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        if (m == PM_TabBarTabHSpace)
+            return 12;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+} // namespace
 
-TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new TightTabBar(this))
+TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
 {
+    auto* style = new TightTabs;
+    style->setParent(bar_);
+    bar_->setStyle(style);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(false);
+    bar_->setElideMode(Qt::ElideNone);
     bar_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(bar_);
 }

@@ -23,16 +23,6 @@ private:
     Control* control_;
 };
 
-// Tabs as narrow as the old desktop drew them: the caption and a small margin.
-class TightTabBar : public QTabBar {
-    Q_OBJECT
-public:
-    using QTabBar::QTabBar;
-
-protected:
-    QSize tabSizeHint(int index) const override;
-};
-
 // A tab strip: its tabs along the top of a raised panel.
 class TabStripWidget : public QWidget {
     Q_OBJECT

@@ -1,0 +1,452 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include "runtime/view.h"
+#include "shell/Form1.h"
+#include "shell/FrmAbout.h"
+#include "shell/frmTip.h"
+#include "tests/support/driver.h"
+#include "tests/support/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kTips = QStringLiteral("TIPOFDAY.Qel");
+const QString kParked = QStringLiteral("TIPSOFDAY.Qel");
+
+QString programFile(fakes::Session& s, const QString& name)
+{
+    return s.machine.files->programDirectory.filePath(name);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Three tips; the second is blank and the third has an accent in Windows-1252.
+const QByteArray kThreeTips("Un photon n'a pas d'\xE2ge.\r\n\r\nLa lumi\xE8re va vite.\r\n");
+
+void start() { drive::run([] { frmTip::get().Show(); }); }
+
+// The program starts again on the same machine, as the next run would.
+void restart()
+{
+    rt::Program::instance().reset();
+    start();
+}
+
+QString greeting()
+{
+    return QStringLiteral(
+        "Bonjour, je m'appelle Pr Léon Photonnet et je vous souhaite bienvenue dans Lumivex v2.2, a chaque "
+        "utilisation de Lumivex, je vous donnerait un truc étrange, incroyable mais vrai. Dans ce logiciel vous "
+        "pouvez faire une expérience sur ma théorie : en résumé, plus vous vous déplacez vite, moins vous "
+        "veillissez...");
+}
+
+} // namespace
+
+class TipTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachLineIsOneTip_data();
+    void eachLineIsOneTip();
+    void everyTipCanBeDrawnInTurn();
+    void emptyTipFileStillCountsFiveMoreTips();
+    void withoutItsTipFileTheWindowLeavesTheMainWindowAlone_data();
+    void withoutItsTipFileTheWindowLeavesTheMainWindowAlone();
+    void fiveMoreTipsThenTheButtonRests();
+    void theBoxWritesTheSettingOnEveryChange();
+    void keysOfTheWindow_data();
+    void keysOfTheWindow();
+    void theCloseBoxParksNothing();
+    void okUntickedParksTheTipFileAndTheNextStartIsQuiet_data();
+    void okUntickedParksTheTipFileAndTheNextStartIsQuiet();
+    void okTickedTouchesNoFile();
+    void aParkingThatCannotCopyKeepsTheTips();
+    void okWithTheMainWindowGoneDoesNotBringItBack();
+    void firstRunGreetsOnce();
+    void markerIsLookedForInTheCurrentDirectory_data();
+    void markerIsLookedForInTheCurrentDirectory();
+};
+
+void TipTest::eachLineIsOneTip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("first of three") << kThreeTips << 0.0f << QStringLiteral("Un photon n'a pas d'âge.");
+    QTest::newRow("blank second") << kThreeTips << 0.4f << QString();
+    QTest::newRow("last of three") << kThreeTips << 0.99f << QStringLiteral("La lumière va vite.");
+    // 0.99 x 3 + 1 would reach a third, empty tip if the final line end made one.
+    QTest::newRow("final line end adds none") << QByteArray("Un\r\nDeux\r\n") << 0.99f << QStringLiteral("Deux");
+    QTest::newRow("blank last line is a tip") << QByteArray("Un\r\n\r\n") << 0.99f << QString();
+    QTest::newRow("last line without line end") << QByteArray("Un\r\nDeux") << 0.5f << QStringLiteral("Deux");
+    QTest::newRow("nothing trimmed") << QByteArray("  deux blancs  \r\n") << 0.0f << QStringLiteral("  deux blancs  ");
+    QTest::newRow("highest draw stays on the last")
+        << QByteArray("Un\r\nDeux\r\nTrois\r\n") << 0.99999994f << QStringLiteral("Trois");
+}
+
+void TipTest::eachLineIsOneTip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(float, draw);
+    QFETCH(QString, shown);
+    fakes::Session s;
+    writeFile(programFile(s, kTips), bytes);
+    s.machine.random->script = {draw};
+    start();
+
+    frmTip& tip = frmTip::get();
+    QVERIFY(tip.visibleNow());
+    QCOMPARE(tip.Label1.caption(), QStringLiteral("Savez-vous..."));
+    QCOMPARE(tip.lblTipText.caption(), shown);
+    QCOMPARE(s.machine.random->seedCount, 1);
+    QVERIFY(Form1::get().visibleNow());
+}
+
+void TipTest::everyTipCanBeDrawnInTurn()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    s.machine.random->script = {0.7f, 0.0f, 0.5f, 0.9f};
+    start();
+    frmTip& tip = frmTip::get();
+
+    QStringList seen{tip.lblTipText.caption()};
+    for (int i = 0; i < 3; ++i) {
+        tip.lblTipText.setCaption(QStringLiteral("<pas de tirage>"));
+        drive::click(tip.cmdNextTip);
+        seen << tip.lblTipText.caption();
+    }
+    QCOMPARE(seen, (QStringList{QStringLiteral("La lumière va vite."), QStringLiteral("Un photon n'a pas d'âge."),
+                                QString(), QStringLiteral("La lumière va vite.")}));
+}
+
+void TipTest::emptyTipFileStillCountsFiveMoreTips()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), QByteArray());
+    start();
+    frmTip& tip = frmTip::get();
+    QVERIFY(tip.visibleNow());
+    QCOMPARE(tip.Label1.caption(), QStringLiteral("Savez-vous..."));
+    QCOMPARE(tip.lblTipText.caption(), QString());
+
+    for (int i = 1; i <= 5; ++i) {
+        QVERIFY(tip.cmdNextTip.enabled());
+        drive::click(tip.cmdNextTip);
+        QCOMPARE(tip.lblTipText.caption(), QString());
+    }
+    QVERIFY(!tip.cmdNextTip.enabled());
+    QCOMPARE(tip.cmdNextTip.caption(), QStringLiteral("Gardez en pour plus tard"));
+}
+
+void TipTest::withoutItsTipFileTheWindowLeavesTheMainWindowAlone_data()
+{
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<bool>("asFolder");
+    QTest::newRow("no file") << QString() << false;
+    QTest::newRow("name differs in case") << QStringLiteral("TipOfDay.Qel") << false;
+    QTest::newRow("only the parked file") << kParked << false;
+    QTest::newRow("a folder of that name") << kTips << true;
+}
+
+void TipTest::withoutItsTipFileTheWindowLeavesTheMainWindowAlone()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(bool, asFolder);
+    fakes::Session s;
+    if (asFolder)
+        QVERIFY(QDir(s.machine.files->programDirectory.path()).mkdir(onDisk));
+    else if (!onDisk.isEmpty())
+        writeFile(programFile(s, onDisk), "Une astuce\r\n");
+    // The greeting must not bring the window back after it left.
+    writeFile(programFile(s, QStringLiteral("tip.qel")), "");
+    start();
+
+    QVERIFY(!frmTip::get().isLoaded());
+    QVERIFY(Form1::get().visibleNow());
+    QVERIFY(!s.ended());
+    QVERIFY(QFile::exists(programFile(s, QStringLiteral("tip.qel"))));
+    QVERIFY(s.machine.messages->shown.empty());
+}
+
+void TipTest::fiveMoreTipsThenTheButtonRests()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), "A\r\nB\r\nC\r\nD\r\n");
+    s.machine.random->script = {0.0f, 0.3f, 0.6f, 0.9f, 0.0f, 0.3f, 0.6f};
+    start();
+    frmTip& tip = frmTip::get();
+    const QStringList expected{"B", "C", "D", "A", "B"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(tip.cmdNextTip.caption(), QStringLiteral("Astuce &suivante"));
+        drive::click(tip.cmdNextTip);
+        QCOMPARE(tip.lblTipText.caption(), expected.at(i));
+    }
+    QVERIFY(!tip.cmdNextTip.enabled());
+    QCOMPARE(tip.cmdNextTip.caption(), QStringLiteral("Gardez en pour plus tard"));
+
+    drive::click(tip.cmdNextTip);   // greyed out: no further draw
+    QCOMPARE(tip.lblTipText.caption(), QStringLiteral("B"));
+    QCOMPARE(s.machine.random->script.size(), std::size_t(1));
+}
+
+void TipTest::theBoxWritesTheSettingOnEveryChange()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    start();
+    frmTip& tip = frmTip::get();
+    QVERIFY(s.machine.settings->writes.empty());   // the load's tick changes nothing
+
+    drive::click(tip.chkLoadTipsAtStartup);
+    QCOMPARE(tip.chkLoadTipsAtStartup.value(), 0);
+    drive::key(tip, Qt::Key_Space);                  // the click left the focus on the box
+    QCOMPARE(tip.chkLoadTipsAtStartup.value(), 1);
+    drive::key(tip, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(tip.chkLoadTipsAtStartup.value(), 0);
+
+    QStringList values;
+    for (const auto& w : s.machine.settings->writes) {
+        QCOMPARE(w.app, QStringLiteral("Lumivex"));
+        QCOMPARE(w.section, QStringLiteral("Options"));
+        QCOMPARE(w.key, QStringLiteral("Show Tips at Startup"));
+        values << w.value;
+    }
+    QCOMPARE(values, (QStringList{"0", "1", "0"}));
+}
+
+void TipTest::keysOfTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("actsAsOK");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "cmdOK" << true;
+    QTest::newRow("Esc on next tip") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "cmdNextTip" << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "cmdOK" << true;
+    QTest::newRow("Enter on the box") << int(Qt::Key_Return) << int(Qt::NoModifier) << "chkLoadTipsAtStartup" << true;
+    QTest::newRow("Enter on next tip") << int(Qt::Key_Return) << int(Qt::NoModifier) << "cmdNextTip" << false;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << "cmdOK" << false;
+}
+
+void TipTest::keysOfTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    QFETCH(bool, actsAsOK);
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    s.machine.random->script = {0.0f, 0.99f};
+    start();
+    frmTip& tip = frmTip::get();
+    QCOMPARE(drive::focused(tip), &tip.cmdOK);
+    drive::click(tip.chkLoadTipsAtStartup);   // unticked: OK parks
+    tip.control(focus)->setFocus();
+
+    drive::key(tip, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(tip.isLoaded(), !actsAsOK);
+    QCOMPARE(QFile::exists(programFile(s, kParked)), actsAsOK);
+    QCOMPARE(QFile::exists(programFile(s, kTips)), !actsAsOK);
+    if (!actsAsOK) {
+        QCOMPARE(tip.Label4.caption(), QStringLiteral("1"));
+        QCOMPARE(tip.lblTipText.caption(), QStringLiteral("La lumière va vite."));
+    }
+    QVERIFY(!s.ended());
+}
+
+void TipTest::theCloseBoxParksNothing()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    start();
+    frmTip& tip = frmTip::get();
+    drive::click(tip.chkLoadTipsAtStartup);
+    tip.window()->close();
+
+    QVERIFY(!tip.isLoaded());
+    QCOMPARE(readFile(programFile(s, kTips)), kThreeTips);
+    QVERIFY(!QFile::exists(programFile(s, kParked)));
+    QVERIFY(!Form1::get().mnuTips.enabled());
+    QVERIFY(Form1::get().visibleNow());
+    QVERIFY(!s.ended());
+}
+
+void TipTest::okUntickedParksTheTipFileAndTheNextStartIsQuiet_data()
+{
+    QTest::addColumn<bool>("olderParkedCopy");
+    QTest::newRow("first parking") << false;
+    QTest::newRow("replaces an older, longer parked copy") << true;
+}
+
+void TipTest::okUntickedParksTheTipFileAndTheNextStartIsQuiet()
+{
+    QFETCH(bool, olderParkedCopy);
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    if (olderParkedCopy)
+        writeFile(programFile(s, kParked), QByteArray(4000, 'x'));
+    start();
+    frmTip& tip = frmTip::get();
+    QCOMPARE(Form1::get().mnuTips.enabled(), olderParkedCopy);
+    drive::click(tip.chkLoadTipsAtStartup);
+    drive::click(tip.cmdOK);
+
+    QVERIFY(!tip.isLoaded());
+    QCOMPARE(readFile(programFile(s, kParked)), kThreeTips);
+    QVERIFY(!QFile::exists(programFile(s, kTips)));
+    QVERIFY(Form1::get().mnuTips.enabled());
+    QVERIFY(Form1::get().visibleNow());
+    QVERIFY(!s.ended());
+    QVERIFY(s.machine.messages->shown.empty());
+
+    restart();
+    QVERIFY(!frmTip::get().isLoaded());
+    QVERIFY(Form1::get().visibleNow());
+    QVERIFY(!s.ended());
+}
+
+void TipTest::okTickedTouchesNoFile()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    start();
+    frmTip& tip = frmTip::get();
+    drive::click(tip.chkLoadTipsAtStartup);
+    drive::click(tip.chkLoadTipsAtStartup);
+    drive::click(tip.cmdOK);
+
+    QVERIFY(!tip.isLoaded());
+    QCOMPARE(readFile(programFile(s, kTips)), kThreeTips);
+    QVERIFY(!QFile::exists(programFile(s, kParked)));
+    QVERIFY(!Form1::get().mnuTips.enabled());
+    // The timer stops with the window and never loads it again.
+    tip.Timer1.tick();
+    QVERIFY(!tip.isLoaded());
+
+    restart();
+    QVERIFY(frmTip::get().visibleNow());
+}
+
+void TipTest::aParkingThatCannotCopyKeepsTheTips()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    // A folder in the parked file's place: no copy can be made there.
+    QDir program(s.machine.files->programDirectory.path());
+    QVERIFY(program.mkdir(kParked));
+    writeFile(program.filePath(kParked + QStringLiteral("/occupé")), "x");
+    start();
+    frmTip& tip = frmTip::get();
+    drive::click(tip.chkLoadTipsAtStartup);
+    drive::click(tip.cmdOK);
+
+    QCOMPARE(readFile(programFile(s, kTips)), kThreeTips);
+    QVERIFY(!Form1::get().mnuTips.enabled());
+    QCOMPARE(s.machine.messages->shown.size(), std::size_t(1));
+    QCOMPARE(s.machine.messages->shown[0].prompt,
+             QStringLiteral("Impossible de désactiver les trucs du jour : le fichier n'a pas pu être copié."));
+    QCOMPARE(s.machine.messages->shown[0].buttons, 16);
+    QCOMPARE(s.machine.messages->shown[0].title, QStringLiteral("Erreur"));
+    QVERIFY(!tip.isLoaded());
+    QVERIFY(!s.ended());
+
+    restart();   // the tips are still on
+    QVERIFY(frmTip::get().visibleNow());
+}
+
+void TipTest::okWithTheMainWindowGoneDoesNotBringItBack()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    start();
+    frmTip& tip = frmTip::get();
+    drive::run([] {
+        Form1::get().Unload();
+        FrmAbout::get().Show();
+    });
+    // The about box lies over the tip window: the keyboard reaches it still.
+    tip.chkLoadTipsAtStartup.setFocus();
+    drive::key(tip, Qt::Key_Space);
+    drive::key(tip, Qt::Key_Escape);
+
+    QCOMPARE(readFile(programFile(s, kParked)), kThreeTips);
+    QVERIFY(!QFile::exists(programFile(s, kTips)));
+    QVERIFY(!Form1::get().isLoaded());
+    QVERIFY(!s.ended());
+
+    drive::run([] { Form1::get().Show(); });   // its own load finds the parked file
+    QVERIFY(Form1::get().mnuTips.enabled());
+}
+
+void TipTest::firstRunGreetsOnce()
+{
+    fakes::Session s;
+    writeFile(programFile(s, kTips), kThreeTips);
+    writeFile(programFile(s, QStringLiteral("tip.qel")), "peu importe");
+    s.machine.random->script = {0.0f, 0.99f, 0.0f};
+    start();
+    frmTip& tip = frmTip::get();
+    QVERIFY(tip.visibleNow());
+    QCOMPARE(tip.Label1.caption(), QStringLiteral("Bonjour !"));
+    QCOMPARE(tip.lblTipText.caption(), greeting());
+    QVERIFY(!QFile::exists(programFile(s, QStringLiteral("tip.qel"))));
+
+    drive::click(tip.cmdNextTip);
+    QCOMPARE(tip.Label1.caption(), QStringLiteral("Savez-vous..."));
+    QCOMPARE(tip.lblTipText.caption(), QStringLiteral("La lumière va vite."));
+
+    restart();
+    QCOMPARE(frmTip::get().Label1.caption(), QStringLiteral("Savez-vous..."));
+    QCOMPARE(frmTip::get().lblTipText.caption(), QStringLiteral("Un photon n'a pas d'âge."));
+}
+
+void TipTest::markerIsLookedForInTheCurrentDirectory_data()
+{
+    QTest::addColumn<bool>("sameDirectory");
+    QTest::addColumn<bool>("markerInProgramDir");
+    QTest::addColumn<QString>("markerName");
+    QTest::addColumn<bool>("greets");
+    QTest::newRow("elsewhere, marker in current dir") << false << false << QStringLiteral("tip.qel") << true;
+    QTest::newRow("elsewhere, marker in program dir") << false << true << QStringLiteral("tip.qel") << false;
+    QTest::newRow("marker name differs in case") << true << true << QStringLiteral("TIP.QEL") << false;
+}
+
+void TipTest::markerIsLookedForInTheCurrentDirectory()
+{
+    QFETCH(bool, sameDirectory);
+    QFETCH(bool, markerInProgramDir);
+    QFETCH(QString, markerName);
+    QFETCH(bool, greets);
+    fakes::Session s;
+    s.machine.files->sameDirectory = sameDirectory;
+    writeFile(programFile(s, kTips), kThreeTips);
+    const QString marker = markerInProgramDir ? programFile(s, markerName)
+                                              : s.machine.files->workDirectory.filePath(markerName);
+    writeFile(marker, "");
+    start();
+
+    frmTip& tip = frmTip::get();
+    QVERIFY(tip.visibleNow());   // the tip file is found in the program's directory
+    QCOMPARE(tip.Label1.caption(), greets ? QStringLiteral("Bonjour !") : QStringLiteral("Savez-vous..."));
+    QCOMPARE(tip.lblTipText.caption(), greets ? greeting() : QStringLiteral("Un photon n'a pas d'âge."));
+    QCOMPARE(QFile::exists(marker), !greets);
+}
+
+QTEST_MAIN(TipTest)
+#include "tst_tip.moc"
