@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
@@ -47,8 +48,10 @@ public:
             return;
         }
         // No device here and there is simply no sound: never wait on it.
+        // The application owns the player: it must go before the sound
+        // library's own data does at exit.
         if (!effect_)
-            effect_ = std::make_unique<QSoundEffect>();
+            effect_ = new QSoundEffect(QCoreApplication::instance());
         effect_->stop();
         effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
         effect_->play();
@@ -56,7 +59,7 @@ public:
     void beep() override { QApplication::beep(); }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    QPointer<QSoundEffect> effect_;
 };
 
 class QtSettings final : public Settings {

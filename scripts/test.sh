@@ -17,4 +17,6 @@ for variant in plain sanitized; do
   (cd "$dir" && ctest --output-on-failure -j"$jobs") || status=1
 done
 
+echo "=== the real program under a virtual X server"
+bash scripts/smoke.sh build-test-plain/run build-test-plain/smoke || status=1
 exit $status
