@@ -151,6 +151,8 @@ QTime timeOfDay() { return services().clock->now().time(); }
 QString dateText(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
 QString timeText(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
+bool timeAsBoolean(const QTime& t) { return t.msecsSinceStartOfDay() / 1000 != 0; }
+
 void randomize() { services().random->seed(quint32(services().clock->now().toMSecsSinceEpoch())); }
 float rnd() { return services().random->next(); }
 

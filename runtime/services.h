@@ -89,6 +89,8 @@ QDate today();
 QTime timeOfDay();
 QString dateText(const QDate& d);   // system short date
 QString timeText(const QTime& t);   // whole seconds
+// A time of day read as a truth value: false only at midnight, 00:00:00.
+bool timeAsBoolean(const QTime& t);
 
 void randomize();                   // seeds from the clock
 float rnd();

@@ -437,10 +437,13 @@ QWidget* FormWindow::createWidget(Control& c)
         break;
     }
     case Kind::ListBox: {
-        auto* lw = new QListWidget(parent);
+        auto* lw = new ListWidget(parent);
         lw->addItems(c.state().items);
-        connect(lw, &QListWidget::currentRowChanged, this, [this, ctl](int row) {
-            if (!form_ || ctl->state().value == row + 1)
+        lw->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(lw, &QListWidget::itemSelectionChanged, this, [this, ctl, lw] {
+            const QList<QListWidgetItem*> sel = lw->selectedItems();
+            const int row = sel.isEmpty() ? -1 : lw->row(sel.front());
+            if (!form_ || row < 0 || ctl->state().value == row + 1)
                 return;
             ctl->state().value = row + 1;
             Program::instance().dispatch(ctl->Click);
@@ -449,7 +452,7 @@ QWidget* FormWindow::createWidget(Control& c)
         break;
     }
     case Kind::CheckBox: {
-        auto* cb = new QCheckBox(parent);
+        auto* cb = new CheckWidget(parent);
         connect(cb, &QCheckBox::clicked, this, [ctl](bool on) {
             ctl->state().value = on ? 1 : 0;
             Program::instance().dispatch(ctl->Click);
@@ -458,7 +461,7 @@ QWidget* FormWindow::createWidget(Control& c)
         break;
     }
     case Kind::OptionButton: {
-        auto* rb = new QRadioButton(parent);
+        auto* rb = new OptionWidget(parent);
         connect(rb, &QRadioButton::toggled, this, [ctl](bool on) { ctl->state().value = on ? 1 : 0; });
         connect(rb, &QRadioButton::clicked, this, [ctl](bool on) {
             if (on)
@@ -527,6 +530,8 @@ void FormWindow::buildMenus()
     barPalette.setColor(QPalette::Button, toQColor(kButtonFace));
     menuBar_->setPalette(barPalette);
     menuBar_->setAutoFillBackground(true);
+    // Menus speak the desktop's font, not the window's.
+    menuBar_->setFont(defaultFont());
     QHash<Control*, QMenu*> menus;
     for (Control* c : form_->controls()) {
         if (c->kind() != Kind::Menu)
@@ -656,7 +661,9 @@ void FormWindow::sync(Control& c)
     }
     case Kind::ListBox: {
         auto* lw = static_cast<QListWidget*>(w);
-        if (lw->currentRow() != s.value - 1)
+        if (s.value <= 0)
+            lw->clearSelection();
+        else if (lw->currentRow() != s.value - 1)
             lw->setCurrentRow(s.value - 1);
         break;
     }

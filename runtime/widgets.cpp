@@ -95,6 +95,15 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
     }
 }
 
+void ListWidget::focusInEvent(QFocusEvent* e)
+{
+    QListWidget::focusInEvent(e);
+    if (selectedItems().isEmpty() && selectionModel()) {
+        const QSignalBlocker block(selectionModel());
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
 namespace {
 // Tabs as narrow as the old desktop drew them: the caption and a small margin.
 class TightTabs : public QProxyStyle {

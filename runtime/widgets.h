@@ -2,7 +2,10 @@
 // Qt widgets for the kinds of control Qt does not draw as the windows expect.
 #include "runtime/control.h"
 
+#include <QCheckBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <QTabBar>
@@ -21,6 +24,36 @@ protected:
 
 private:
     Control* control_;
+};
+
+// Check boxes and option buttons answer the mouse over their whole area.
+class CheckWidget : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class OptionWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A list box: taking the focus selects nothing; the first arrow key selects
+// the first item.
+class ListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 // A tab strip: its tabs along the top of a raised panel.

@@ -392,12 +392,12 @@ void paintLetters(QImage& img)
         const float nl = std::sqrt(dx * dx + dy * dy + 1.0f);
         const float nx = -dx / nl, ny = -dy / nl, nz = 1.0f / nl;
         const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
-        const float spec = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hn), 40.0f);
+        const float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hn), 40.0f);
         // Gold from pale at the top to deep orange at the foot of the letters.
         const float t = std::clamp((float(y) - 36.0f) / 100.0f, 0.0f, 1.0f);
         const float br = 255.0f, bg = 250.0f - 110.0f * t, bb = 120.0f * (1.0f - t) * (1.0f - t);
         const float k = 0.25f + 1.35f * diffuse;
-        auto ch = [&](float base) { return std::clamp(int(base * k + 255.0f * spec * 0.9f), 0, 255); };
+        auto ch = [&](float base) { return std::clamp(int(base * k + 255.0f * specular * 0.9f), 0, 255); };
         return QColor(ch(br), ch(bg), ch(bb));
     });
 }

@@ -62,3 +62,38 @@ public:
     rt::Label Label1{this, {.name = "Label1", .left = 0, .top = 0, .width = 1000, .height = 255, .caption = "Autre"}};
     FrmOther() : FormOf({.name = "FrmOther", .caption = "Autre", .clientWidth = 2000, .clientHeight = 1000}) {}
 };
+
+// The list-like and choice controls, each recording its Click.
+class FrmChoices final : public rt::FormOf<FrmChoices> {
+public:
+    rt::ComboBox Combo1{this, {.name = "Combo1", .left = 120, .top = 120, .width = 1935, .height = 315,
+                               .caption = "Milieu", .items = {"Vide", "Air", "Eau"}, .tabIndex = 0}};
+    rt::ListBox List1{this, {.name = "List1", .left = 120, .top = 600, .width = 1575, .height = 1200,
+                             .items = {"Abbeville", "Agen", "Aix-en-Provence"}, .tabIndex = 1}};
+    rt::CheckBox Check1{this, {.name = "Check1", .left = 2400, .top = 120, .width = 2000, .height = 315,
+                               .caption = "&Afficher", .tabIndex = 2, .value = 1}};
+    rt::Frame Frame1{this, {.name = "Frame1", .left = 2400, .top = 600, .width = 2000, .height = 1200,
+                            .caption = "Unité", .tabIndex = 3}};
+    rt::OptionButton Metre{this, {.name = "Metre", .container = &Frame1, .left = 120, .top = 240, .width = 1500,
+                                  .height = 255, .caption = "Mètres", .tabIndex = 4}};
+    rt::OptionButton Kilo{this, {.name = "Kilo", .container = &Frame1, .left = 120, .top = 600, .width = 1500,
+                                 .height = 255, .caption = "&Kilomètres", .tabIndex = 5}};
+    rt::Slider Slider1{this, {.name = "Slider1", .left = 4600, .top = 0, .width = 630, .height = 2000,
+                              .tabIndex = 6, .value = 100, .min = 0, .max = 100}};
+    rt::TabStrip Tabs{this, {.name = "Tabs", .left = 120, .top = 1900, .width = 4000, .height = 600,
+                             .items = {"Un", "Deux", "Trois"}, .tabIndex = 7}};
+
+    FrmChoices()
+        : FormOf({.name = "FrmChoices", .caption = "Choix", .border = rt::Border::FixedSingle,
+                  .clientWidth = 5400, .clientHeight = 2600})
+    {
+        Combo1.Click = [this] { log << "Combo " + Combo1.text(); };
+        List1.Click = [this] { log << "List " + List1.text(); };
+        Check1.Click = [this] { log << QStringLiteral("Check %1").arg(Check1.value()); };
+        Metre.Click = [this] { log << "Metre"; };
+        Kilo.Click = [this] { log << "Kilo"; };
+        Slider1.Scroll = [this] { log << QStringLiteral("Scroll %1").arg(Slider1.value()); };
+        Tabs.Click = [this] { log << QStringLiteral("Tab %1").arg(Tabs.selectedIndex()); };
+    }
+    QStringList log;
+};
