@@ -8,7 +8,9 @@
 namespace art {
 namespace {
 
-const std::array<std::span<const Entry> (*)(), 2> kTables = {&shellPictures, &lorentzPictures};
+const std::array<std::span<const Entry> (*)(), 9> kTables = {
+    &shellPictures,   &lorentzPictures, &choixPictures,  &experimentsPictures, &convPictures,
+    &reboursPictures, &trajecPictures,  &soleilPictures, &lecturePictures};
 
 const Entry* find(std::string_view name)
 {

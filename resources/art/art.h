@@ -26,5 +26,12 @@ std::vector<std::string_view> names();
 // The tables of pictures, one per group of windows (one .cpp each).
 std::span<const Entry> shellPictures();
 std::span<const Entry> lorentzPictures();
+std::span<const Entry> choixPictures();        // the experiment chooser
+std::span<const Entry> experimentsPictures();  // lightning and two-click experiments
+std::span<const Entry> convPictures();         // light-year converter and velocity by medium
+std::span<const Entry> reboursPictures();      // eclipse countdown
+std::span<const Entry> trajecPictures();       // path map and safe viewing
+std::span<const Entry> soleilPictures();       // eclipse preview by town
+std::span<const Entry> lecturePictures();      // universe lectures
 
 } // namespace art
