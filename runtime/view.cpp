@@ -85,10 +85,18 @@ void paintLabel(QPainter& p, const Form* form, const Control& c)
 void paintImage(QPainter& p, const Control& c)
 {
     const Picture pic = c.currentPicture();
-    if (!pic || pic->image.isNull())
+    if (!pic || pic->image.isNull()) {
+        if (c.state().border.value_or(false))
+            qDrawWinPanel(&p, c.pixelRect(), QPalette(QColor(192, 192, 192)), true);
         return;
-    const QRect r = c.pixelRect();
+    }
+    QRect r = c.pixelRect();
     p.save();
+    if (c.state().border.value_or(false)) {
+        // A bordered image sits inside a sunken edge.
+        qDrawWinPanel(&p, r, QPalette(QColor(192, 192, 192)), true);
+        r = r.adjusted(2, 2, -2, -2);
+    }
     p.setClipRect(r);
     if (c.state().stretch)
         p.drawImage(r, pic->image);
@@ -440,6 +448,7 @@ QWidget* FormWindow::createWidget(Control& c)
         auto* lw = new ListWidget(parent);
         lw->addItems(c.state().items);
         lw->setSelectionMode(QAbstractItemView::SingleSelection);
+        lw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(lw, &QListWidget::itemSelectionChanged, this, [this, ctl, lw] {
             const QList<QListWidgetItem*> sel = lw->selectedItems();
             const int row = sel.isEmpty() ? -1 : lw->row(sel.front());
