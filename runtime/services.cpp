@@ -77,7 +77,10 @@ public:
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title);
-        box.setText(prompt);
+        // A CR beside an LF is one line break on screen; the prompt keeps both.
+        QString shown = prompt;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1String("\n\r"), QLatin1String("\n"));
+        box.setText(shown);
         box.setStandardButtons(QMessageBox::Ok);
         switch (buttons & 0x70) {
         case 16: box.setIcon(QMessageBox::Critical); break;

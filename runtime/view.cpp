@@ -433,6 +433,7 @@ QWidget* FormWindow::createWidget(Control& c)
     case Kind::ComboBox: {
         auto* cb = new QComboBox(parent);
         cb->setEditable(true);
+        cb->setLineEdit(new ComboLineEdit(cb));
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->addItems(c.state().items);
         cb->setCurrentIndex(-1);

@@ -2,6 +2,7 @@
 
 #include "runtime/look.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
@@ -67,8 +68,12 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
         area.translate(1, 1);
     QRect textRect = area;
     if (s.graphical) {
-        const int textH = plainCaption(caption).isEmpty() ? 0 : fm.height();
-        textRect = QRect(area.left(), area.bottom() - textH, area.width(), textH);
+        // The caption at the bottom, over as many lines as it needs; the
+        // picture centred in what is left above it.
+        const QString plain = plainCaption(caption);
+        const int textH = plain.isEmpty() ? 0
+            : fm.boundingRect(QRect(0, 0, area.width(), area.height()), Qt::TextWordWrap | Qt::AlignHCenter, plain).height();
+        textRect = QRect(area.left(), area.bottom() + 1 - textH, area.width(), textH);
         if (Picture pic = control_->currentPicture(); pic && !pic->image.isNull()) {
             const QSize sz = pic->image.size();
             const int top = area.top() + std::max(0, (textRect.top() - area.top() - sz.height()) / 2);
@@ -93,6 +98,22 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
         fr.rect = rect().adjusted(4, 4, -4, -4);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
     }
+}
+
+void ComboLineEdit::focusOutEvent(QFocusEvent* e)
+{
+    const QSignalBlocker quiet(this);
+    QLineEdit::focusOutEvent(e);
+}
+
+void ComboLineEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const QSignalBlocker quiet(this);
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
 }
 
 void ListWidget::focusInEvent(QFocusEvent* e)

@@ -3,6 +3,7 @@
 #include "runtime/control.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +55,18 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+};
+
+// The text field of a combo box: leaving it or pressing Enter in it runs
+// nothing, even when the typed text names an item (only a pick does).
+class ComboLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A tab strip: its tabs along the top of a raised panel.

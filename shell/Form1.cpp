@@ -33,14 +33,14 @@ void startHelpViewer()
                    16, QStringLiteral("Erreur"));
 }
 
-// The lecture window opens only once at a time.
-void openLectures()
+// The lecture window runs one lecture at a time: the user closes it before
+// choosing the other. Reading whether it is up loads it unseen when needed.
+bool refusedWhileALectureIsUp()
 {
-    if (FrmBig::get().visible()) {
-        rt::msgBox(QStringLiteral("Vous devez d'abord quitter la fenêtre"), 16, QStringLiteral("Attention"));
-        return;
-    }
-    FrmBig::get().Show();
+    if (!FrmBig::get().visible())
+        return false;
+    rt::msgBox(QStringLiteral("Vous devez d'abord quitter la fenêtre"), 16, QStringLiteral("Attention"));
+    return true;
 }
 
 } // namespace
@@ -147,8 +147,30 @@ void Form1::Command4_Click()
 
 void Form1::fj_Click() { FrmAbout::get().Show(); }
 
-void Form1::mnubig_Click() { openLectures(); }
-void Form1::mnua_Click() { openLectures(); }
+// The lecture window unrolls once shown and speaks page 1 when it is whole.
+void Form1::mnubig_Click()
+{
+    if (refusedWhileALectureIsUp())
+        return;
+    FrmBig& big = FrmBig::get();
+    big.Show();
+    big.ImBig.setVisible(true);
+    big.ImJour.setVisible(false);
+    big.LblPage.setCaption(QStringLiteral("Page 1 / 5"));
+    big.LblText.setCaption(FrmBig::bigBangFirstPage());
+}
+
+void Form1::mnua_Click()
+{
+    if (refusedWhileALectureIsUp())
+        return;
+    FrmBig& big = FrmBig::get();
+    big.Show();
+    big.ImBig.setVisible(false);
+    big.ImJour.setVisible(true);
+    big.LblPage.setCaption(QStringLiteral("Page 1 / 7"));
+    big.LblText.setCaption(FrmBig::futureFirstPage());
+}
 
 void Form1::Command3_Click() { rt::End(); }
 

@@ -4,6 +4,7 @@
 #include "eclipse/FrmRebours.h"
 #include "eclipse/FrmTrajec.h"
 #include "eclipse/frmSoleil.h"
+#include "eclipse/frmVoir.h"
 #include "lectures/FrmBig.h"
 #include "light/FrmChoix.h"
 #include "light/FrmConv.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     ok &= shoot<FrmRebours>(dir);
     ok &= shoot<FrmTrajec>(dir);
     ok &= shoot<frmSoleil>(dir);
+    ok &= shoot<frmVoir>(dir);
     ok &= shoot<FrmBig>(dir);
     return ok ? 0 : 1;
 }

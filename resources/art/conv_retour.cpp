@@ -1,0 +1,89 @@
+// The converter's "Retour" button: a grey square key with a white arrow
+// that turns back on itself, raised, and its pressed-in twin whose drawing
+// sits three pixels lower and to the right.
+#include "resources/art/conv_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace art::conv {
+namespace {
+
+constexpr int kSize = 36;
+const QColor kFace(0xC0, 0xC0, 0xC0);
+const QColor kHighlight(0xFF, 0xFF, 0xFF);
+const QColor kLight(0xDF, 0xDF, 0xDF);
+const QColor kShadow(0x80, 0x80, 0x80);
+const QColor kDark(0x00, 0x00, 0x00);
+
+void ring(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
+// A U-turn: from the lower right up, over to the left and down into the head.
+QPainterPath arrow()
+{
+    QPainterPath path;
+    path.moveTo(25, 26);
+    path.lineTo(25, 15);
+    path.cubicTo(25, 9, 21, 7, 17, 7);
+    path.cubicTo(13, 7, 10, 9, 10, 14);
+    path.lineTo(10, 17);
+    return path;
+}
+
+QPainterPath head()
+{
+    QPainterPath h;
+    h.moveTo(4.5, 16);
+    h.lineTo(15.5, 16);
+    h.lineTo(10, 23.5);
+    h.closeSubpath();
+    return h;
+}
+
+QImage button(bool pressed)
+{
+    QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    img.fill(kFace);
+    QPainter p(&img);
+    const QRect outer(0, 0, kSize, kSize);
+    if (pressed) {
+        ring(p, outer, kDark, kHighlight);
+        ring(p, outer.adjusted(1, 1, -1, -1), kShadow, kLight);
+    } else {
+        ring(p, outer, kHighlight, kDark);
+        ring(p, outer.adjusted(1, 1, -1, -1), kLight, kShadow);
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(pressed ? 3.5 : 0.5, pressed ? 3.5 : 0.5);
+    // A grey shadow, a black outline, then the white arrow itself.
+    const QPainterPath body = arrow();
+    const QPainterPath tip = head();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kShadow, 6.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(body.translated(1.5, 1.5));
+    p.fillPath(tip.translated(1.5, 1.5), kShadow);
+    p.setPen(QPen(kDark, 5.6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(body);
+    p.setPen(QPen(kDark, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(kDark);
+    p.drawPath(tip);
+    p.setPen(QPen(kHighlight, 3.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
+    p.setPen(Qt::NoPen);
+    p.fillPath(tip, kHighlight);
+    return img;
+}
+
+} // namespace
+
+QImage retourRaised() { return button(false); }
+QImage retourPressed() { return button(true); }
+
+} // namespace art::conv

@@ -1,0 +1,20 @@
+#pragma once
+// What the chooser's tests share: opening it the way the user does, from the
+// main window's button.
+#include "light/FrmChoix.h"
+#include "shell/Form1.h"
+#include "tests/support/driver.h"
+
+#include <QTest>
+
+namespace choixtest {
+
+inline void open()
+{
+    drive::run([] { Form1::get().Show(); });
+    drive::click(Form1::get().Command2);
+    QVERIFY(FrmChoix::get().visibleNow());
+    QVERIFY(!Form1::get().isLoaded());
+}
+
+} // namespace choixtest
