@@ -151,7 +151,14 @@ float clockSeconds()
 QDate today() { return services().clock->now().date(); }
 QTime timeOfDay() { return services().clock->now().time(); }
 
-QString dateText(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
+QString dateText(const QDate& d)
+{
+    // The bare C locale has no short date worth the name: day/month/year then.
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return system.toString(d, QLocale::ShortFormat);
+}
 QString timeText(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
 bool timeAsBoolean(const QTime& t) { return t.msecsSinceStartOfDay() / 1000 != 0; }
