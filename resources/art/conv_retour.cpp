@@ -1,6 +1,7 @@
 // The converter's "Retour" button: a grey square key with a white arrow
 // that turns back on itself, raised, and its pressed-in twin whose drawing
 // sits three pixels lower and to the right.
+#include "resources/art/bevel.h"
 #include "resources/art/conv_pictures.h"
 
 #include <QPainter>
@@ -10,19 +11,6 @@ namespace art::conv {
 namespace {
 
 constexpr int kSize = 36;
-const QColor kFace(0xC0, 0xC0, 0xC0);
-const QColor kHighlight(0xFF, 0xFF, 0xFF);
-const QColor kLight(0xDF, 0xDF, 0xDF);
-const QColor kShadow(0x80, 0x80, 0x80);
-const QColor kDark(0x00, 0x00, 0x00);
-
-void ring(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight)
-{
-    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
 
 // A U-turn: from the lower right up, over to the left and down into the head.
 QPainterPath arrow()
@@ -53,10 +41,10 @@ QImage button(bool pressed)
     QPainter p(&img);
     const QRect outer(0, 0, kSize, kSize);
     if (pressed) {
-        ring(p, outer, kDark, kHighlight);
+        ring(p, outer, kDarkShadow, kHighlight);
         ring(p, outer.adjusted(1, 1, -1, -1), kShadow, kLight);
     } else {
-        ring(p, outer, kHighlight, kDark);
+        ring(p, outer, kHighlight, kDarkShadow);
         ring(p, outer.adjusted(1, 1, -1, -1), kLight, kShadow);
     }
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -68,10 +56,10 @@ QImage button(bool pressed)
     p.setPen(QPen(kShadow, 6.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.drawPath(body.translated(1.5, 1.5));
     p.fillPath(tip.translated(1.5, 1.5), kShadow);
-    p.setPen(QPen(kDark, 5.6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setPen(QPen(kDarkShadow, 5.6, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.drawPath(body);
-    p.setPen(QPen(kDark, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(kDark);
+    p.setPen(QPen(kDarkShadow, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(kDarkShadow);
     p.drawPath(tip);
     p.setPen(QPen(kHighlight, 3.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 // The little close box of the lab window, drawn pixel by pixel like the
 // caption buttons of the period: two-pixel bevel and a bitmap cross.
+#include "resources/art/bevel.h"
 #include "resources/art/lorentz_pictures.h"
 
 #include <QPainter>
@@ -9,11 +10,6 @@ namespace art::lorentz {
 namespace {
 
 constexpr QSize kSize(16, 14);
-const QColor kFace(0xC0, 0xC0, 0xC0);
-const QColor kHighlight(0xFF, 0xFF, 0xFF);
-const QColor kLight(0xDF, 0xDF, 0xDF);
-const QColor kShadow(0x80, 0x80, 0x80);
-const QColor kDarkShadow(0x00, 0x00, 0x00);
 
 // The cross is a bitmap, not a stroked line: at this size only the
 // hand-placed pixels stay sharp and symmetric.
@@ -26,15 +22,6 @@ constexpr std::array<const char*, 7> kCross = {
     ".##..##.",
     "##....##",
 };
-
-// One ring of a bevel: top and left edges in one colour, bottom and right in the other.
-void ring(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight)
-{
-    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
 
 QImage button(bool pressed)
 {

@@ -1,6 +1,7 @@
 // The countdown's two picture buttons, raised and pressed: the thumbnail of
 // the path map and the way back. The pressed look inverts the bevel and
 // moves the drawing one pixel down and to the right, as push buttons did.
+#include "resources/art/bevel.h"
 #include "resources/art/rebours_pictures.h"
 #include "resources/art/shell_paint.h"
 
@@ -10,20 +11,6 @@
 namespace art::rebours {
 namespace {
 
-const QColor kFace(0xC0, 0xC0, 0xC0);
-const QColor kHighlight(0xFF, 0xFF, 0xFF);
-const QColor kLight(0xDF, 0xDF, 0xDF);
-const QColor kShadow(0x80, 0x80, 0x80);
-const QColor kDarkShadow(0x00, 0x00, 0x00);
-
-// One ring of a bevel: top and left edges in one colour, bottom and right in the other.
-void ring(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight)
-{
-    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
 
 // The bevel goes on last, pixel-exact, over whatever was drawn smooth.
 void bevel(QImage& img, bool pressed)

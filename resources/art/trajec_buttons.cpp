@@ -1,6 +1,7 @@
 // The map's three picture buttons, 36 x 36, drawn like the toolbar buttons
 // of the period: a two-pixel bevel around the picture, the pressed look with
 // the bevel turned inside out and the picture one pixel down and right.
+#include "resources/art/bevel.h"
 #include "resources/art/trajec_pictures.h"
 
 #include <QPainter>
@@ -10,20 +11,6 @@ namespace art::trajec {
 namespace {
 
 constexpr int kSize = 36;
-const QColor kFace(0xC0, 0xC0, 0xC0);
-const QColor kHighlight(0xFF, 0xFF, 0xFF);
-const QColor kLight(0xDF, 0xDF, 0xDF);
-const QColor kShadow(0x80, 0x80, 0x80);
-const QColor kDarkShadow(0x00, 0x00, 0x00);
-
-// One ring of a bevel: top and left edges in one colour, bottom and right in the other.
-void ring(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight)
-{
-    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
 
 struct Bevel {
     QColor outerLight, outerDark, innerLight, innerDark;

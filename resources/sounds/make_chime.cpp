@@ -5,6 +5,8 @@
 // A rising C major arpeggio of small bells over a soft low C, about 1.8 s,
 // written as 16-bit PCM mono at 22050 Hz. Standard library only, so that the
 // build can run it before anything else exists.
+#include "wav.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr int kRate = 22050;
+using wav::kRate;
 constexpr double kSeconds = 1.8;
 constexpr double kPeak = 0.7; // about -3 dBFS: loud enough, never clipping
 
@@ -91,49 +93,6 @@ void fadeOut(std::vector<double>& out)
     }
 }
 
-void normalise(std::vector<double>& out)
-{
-    double peak = 0.0;
-    for (double s : out)
-        peak = std::max(peak, std::abs(s));
-    if (peak > 0.0)
-        for (double& s : out)
-            s *= kPeak / peak;
-}
-
-// WAV is little-endian whatever the machine we build on.
-void put(std::ofstream& file, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        file.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-bool writeWav(const char* path, const std::vector<double>& samples)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    file.write("RIFF", 4);
-    put(file, 36 + dataBytes, 4);
-    file.write("WAVE", 4);
-    file.write("fmt ", 4);
-    put(file, 16, 4);           // size of the format block
-    put(file, 1, 2);            // PCM
-    put(file, 1, 2);            // mono
-    put(file, kRate, 4);
-    put(file, kRate * 2, 4);    // bytes per second
-    put(file, 2, 2);            // bytes per frame
-    put(file, 16, 2);           // bits per sample
-    file.write("data", 4);
-    put(file, dataBytes, 4);
-    for (double s : samples) {
-        const long v = std::lround(std::clamp(s, -1.0, 1.0) * 32767.0);
-        put(file, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))), 2);
-    }
-    return static_cast<bool>(file.flush());
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -148,9 +107,9 @@ int main(int argc, char* argv[])
     for (const Note& note : kArpeggio)
         addBell(samples, note);
     fadeOut(samples);
-    normalise(samples);
+    wav::normalise(samples, kPeak);
 
-    if (!writeWav(argv[1], samples)) {
+    if (!wav::write(argv[1], samples)) {
         std::fprintf(stderr, "make_chime: cannot write %s\n", argv[1]);
         return 1;
     }

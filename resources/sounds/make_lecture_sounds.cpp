@@ -8,6 +8,8 @@
 // drone) and 45.wav (the window closing: a short falling chime). Each page
 // has its own little phrase, a few seconds long, as 16-bit PCM mono at
 // 22050 Hz. Standard library only.
+#include "wav.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr int kRate = 22050;
+using wav::kRate;
 constexpr double kPeak = 0.7; // about -3 dBFS: never clipping
 
 struct Partial {
@@ -97,48 +99,6 @@ void fadeOut(std::vector<double>& out)
     }
 }
 
-void normalise(std::vector<double>& out)
-{
-    double peak = 0.0;
-    for (double s : out)
-        peak = std::max(peak, std::abs(s));
-    if (peak > 0.0)
-        for (double& s : out)
-            s *= kPeak / peak;
-}
-
-void put(std::ofstream& file, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        file.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-bool writeWav(const std::string& path, const std::vector<double>& samples)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    file.write("RIFF", 4);
-    put(file, 36 + dataBytes, 4);
-    file.write("WAVE", 4);
-    file.write("fmt ", 4);
-    put(file, 16, 4);
-    put(file, 1, 2);            // PCM
-    put(file, 1, 2);            // mono
-    put(file, kRate, 4);
-    put(file, kRate * 2, 4);
-    put(file, 2, 2);
-    put(file, 16, 2);
-    file.write("data", 4);
-    put(file, dataBytes, 4);
-    for (double s : samples) {
-        const long v = std::lround(std::clamp(s, -1.0, 1.0) * 32767.0);
-        put(file, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))), 2);
-    }
-    return static_cast<bool>(file.flush());
-}
-
 // Semitones from A4: C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, C6 = 15;
 // A4 = 0, B4 = 2, E4 = -5, G4 = -2, F4 = -4, A3 = -12.
 std::vector<Phrase> phrases()
@@ -184,9 +144,9 @@ int main(int argc, char* argv[])
         for (const Note& note : phrase.notes)
             addBell(samples, note);
         fadeOut(samples);
-        normalise(samples);
+        wav::normalise(samples, kPeak);
         const std::string path = folder + "/" + phrase.file;
-        if (!writeWav(path, samples)) {
+        if (!wav::write(path, samples)) {
             std::fprintf(stderr, "make_lecture_sounds: cannot write %s\n", path.c_str());
             return 1;
         }
