@@ -10,20 +10,6 @@
 
 namespace {
 
-// The clock at a time of day given in milliseconds since midnight.
-void setClock(fakes::Session& s, int ms)
-{
-    s.machine.clock->time = QDateTime(QDate(1999, 8, 11), QTime::fromMSecsSinceStartOfDay(ms));
-}
-
-// Worked examples are written with a comma; the point system shows a point.
-QString shown(const char* commaText, QChar separator)
-{
-    QString t = QString::fromUtf8(commaText);
-    t.replace(QLatin1Char(','), separator);
-    return t;
-}
-
 void open()
 {
     drive::run([] { FrmEclairs::get().Show(); });
@@ -33,9 +19,9 @@ void open()
 void measure(fakes::Session& s, int flashMs, int soundMs)
 {
     FrmEclairs& w = FrmEclairs::get();
-    setClock(s, flashMs);
+    s.machine.clock->setTimeOfDay(flashMs);
     drive::click(w.Command1);
-    setClock(s, soundMs);
+    s.machine.clock->setTimeOfDay(soundMs);
     drive::click(w.Command2);
 }
 
@@ -96,7 +82,7 @@ void EclairsTest::elapsedTime_data()
     };
     for (const Example& e : examples)
         addSeparatorRows(e.name, [&](QTestData& row, QChar sep) {
-            row << e.flashMs << e.soundMs << shown(e.text1, sep) << shown(e.text2, sep) << shown(e.text3, sep);
+            row << e.flashMs << e.soundMs << fakes::withSeparator(e.text1, sep) << fakes::withSeparator(e.text2, sep) << fakes::withSeparator(e.text3, sep);
         });
 }
 
@@ -114,13 +100,13 @@ void EclairsTest::elapsedTime()
     rt::setDecimalSeparator(separator);
     open();
     FrmEclairs& w = FrmEclairs::get();
-    setClock(s, flashMs);
+    s.machine.clock->setTimeOfDay(flashMs);
     drive::click(w.Command1);
     QCOMPARE(w.Text1.text(), text1);
     QVERIFY(!ready());
     QVERIFY(w.Eclair.visible() && !w.Oreille.visible());
 
-    setClock(s, soundMs);
+    s.machine.clock->setTimeOfDay(soundMs);
     drive::click(w.Command2);
     QCOMPARE(w.Text2.text(), text2);
     QCOMPARE(w.Text3.text(), text3);
@@ -156,8 +142,8 @@ void EclairsTest::distance_data()
     };
     for (const Example& e : examples)
         addSeparatorRows(e.text3, [&](QTestData& row, QChar sep) {
-            row << e.flashMs << e.soundMs << shown(e.text3, sep) << shown(e.byBruit, sep)
-                << shown(e.byPress, sep) << shown(e.km, sep);
+            row << e.flashMs << e.soundMs << fakes::withSeparator(e.text3, sep) << fakes::withSeparator(e.byBruit, sep)
+                << fakes::withSeparator(e.byPress, sep) << fakes::withSeparator(e.km, sep);
         });
 }
 
@@ -244,7 +230,7 @@ void EclairsTest::keyboardClicksWithoutTheStopwatch()
     fakes::Session s;
     open();
     FrmEclairs& w = FrmEclairs::get();
-    setClock(s, 45296780);
+    s.machine.clock->setTimeOfDay(45296780);
     drive::key(w, Qt::Key_Space);
     QCOMPARE(w.Text1.text(), QStringLiteral("45296,78"));
     QVERIFY(!ready());
@@ -253,7 +239,7 @@ void EclairsTest::keyboardClicksWithoutTheStopwatch()
 
     // The focus passes on to "Bruit", next in the tab order, which took the place.
     QCOMPARE(drive::focused(w), &w.Command2);
-    setClock(s, 45299230);
+    s.machine.clock->setTimeOfDay(45299230);
     drive::key(w, Qt::Key_Space);
     QCOMPARE(w.Text3.text(), QStringLiteral("2,45"));
     QVERIFY(ready());
@@ -294,7 +280,7 @@ void EclairsTest::doubleClickRecordsFlashAndSound()
     fakes::Session s;
     open();
     FrmEclairs& w = FrmEclairs::get();
-    setClock(s, 45296780);
+    s.machine.clock->setTimeOfDay(45296780);
     QTest::mouseDClick(w.window(), Qt::LeftButton, {}, drive::pointOf(w.Command1));
     QCOMPARE(w.Text1.text(), QStringLiteral("45296,78"));
     QCOMPARE(w.Text2.text(), QStringLiteral("45296,78"));
@@ -362,12 +348,12 @@ void EclairsTest::newFlashKeepsTheLastResult()
     FrmEclairs& w = FrmEclairs::get();
     drive::click(w.Kilo);
     measure(s, 45296780, 45299230);
-    setClock(s, 3600125);
+    s.machine.clock->setTimeOfDay(3600125);
     drive::click(w.Command1);
     QCOMPARE(w.Text1.text(), QStringLiteral("3600,125"));
     QCOMPARE(w.Text3.text(), QStringLiteral("2,45"));
     QCOMPARE(w.Text4.text(), QStringLiteral("0,833"));
-    setClock(s, 3603500);
+    s.machine.clock->setTimeOfDay(3603500);
     drive::click(w.Command2);
     QCOMPARE(w.Text3.text(), QStringLiteral("3,37"));
     QCOMPARE(w.Text4.text(), QStringLiteral("1,145"));

@@ -9,18 +9,6 @@
 
 namespace {
 
-void setClock(fakes::Session& s, int ms)
-{
-    s.machine.clock->time = QDateTime(QDate(1999, 8, 11), QTime::fromMSecsSinceStartOfDay(ms));
-}
-
-QString shown(const char* commaText, QChar separator)
-{
-    QString t = QString::fromUtf8(commaText);
-    t.replace(QLatin1Char(','), separator);
-    return t;
-}
-
 void open()
 {
     drive::run([] { FrmOmbre::get().Show(); });
@@ -30,9 +18,9 @@ void open()
 void time(fakes::Session& s, int clickMs, int reclickMs)
 {
     FrmOmbre& w = FrmOmbre::get();
-    setClock(s, clickMs);
+    s.machine.clock->setTimeOfDay(clickMs);
     drive::click(w.Command1);
-    setClock(s, reclickMs);
+    s.machine.clock->setTimeOfDay(reclickMs);
     drive::click(w.Command2);
 }
 
@@ -90,8 +78,8 @@ void OmbreTest::workedExamples_data()
     for (const Example& e : examples)
         for (const QChar sep : {QChar(','), QChar('.')})
             QTest::addRow("%s [%c]", e.name, char(sep.unicode()))
-                << sep << e.clickMs << e.reclickMs << shown(e.text1, sep) << shown(e.text2, sep)
-                << shown(e.turns, sep);
+                << sep << e.clickMs << e.reclickMs << fakes::withSeparator(e.text1, sep) << fakes::withSeparator(e.text2, sep)
+                << fakes::withSeparator(e.turns, sep);
 }
 
 void OmbreTest::workedExamples()
@@ -108,13 +96,13 @@ void OmbreTest::workedExamples()
     open();
     FrmOmbre& w = FrmOmbre::get();
     QVERIFY(idle());
-    setClock(s, clickMs);
+    s.machine.clock->setTimeOfDay(clickMs);
     drive::press(w.Command1);
     QCOMPARE(w.Text1.text(), text1);
     QVERIFY(w.Command2.enabled() && w.Image2.visible());
     drive::release(w.Command1);
 
-    setClock(s, reclickMs);
+    s.machine.clock->setTimeOfDay(reclickMs);
     drive::click(w.Command2);
     QCOMPARE(w.Text2.text(), text2);
     QCOMPARE(w.Label2.caption(), turns);
@@ -137,11 +125,11 @@ void OmbreTest::startsOnThePressOfAnyButtonNotOnTheKeyboard()
     QVERIFY(idle());
     QCOMPARE(w.Text1.text(), QStringLiteral("Text1"));
 
-    setClock(s, 45296780);
+    s.machine.clock->setTimeOfDay(45296780);
     drive::click(w.Command1, Qt::RightButton);
     QCOMPARE(w.Text1.text(), QStringLiteral("45296,78"));
     QVERIFY(w.Command2.enabled() && w.Image2.visible());
-    setClock(s, 45297030);
+    s.machine.clock->setTimeOfDay(45297030);
     w.Command2.setFocus();
     drive::key(w, Qt::Key_Space);
     QCOMPARE(w.Label2.caption(), QStringLiteral("1,875"));
@@ -158,14 +146,14 @@ void OmbreTest::restartAndMeasureAgain()
     time(s, 3600125, 3600500);
     QCOMPARE(w.Label2.caption(), QStringLiteral("2,812"));
 
-    setClock(s, 3601000);
+    s.machine.clock->setTimeOfDay(3601000);
     drive::click(w.Command1);
     QVERIFY(w.Image2.visible() && w.Label3.visible() && w.Image1.visible());
     QCOMPARE(w.Label2.caption(), QStringLiteral("2,812"));
-    setClock(s, 3601250);
+    s.machine.clock->setTimeOfDay(3601250);
     drive::click(w.Command2);
     QCOMPARE(w.Label2.caption(), QStringLiteral("1,875"));
-    setClock(s, 3602000);
+    s.machine.clock->setTimeOfDay(3602000);
     drive::click(w.Command2);
     QCOMPARE(w.Label2.caption(), QStringLiteral("7,5"));
     QVERIFY(resultShown());

@@ -16,6 +16,8 @@ class Clock final : public rt::Clock {
 public:
     QDateTime time{QDate(1999, 8, 11), QTime(12, 0, 0)};
     QDateTime now() const override { return time; }
+    // The same day at a time given in milliseconds since midnight.
+    void setTimeOfDay(int ms) { time = QDateTime(time.date(), QTime::fromMSecsSinceStartOfDay(ms)); }
 };
 
 class Random final : public rt::Random {
@@ -109,5 +111,14 @@ public:
     int ends = 0;
     bool ended() const;
 };
+
+// A number written with a comma in a worked example, as a system with the
+// given decimal separator shows it.
+inline QString withSeparator(const char* commaText, QChar separator)
+{
+    QString t = QString::fromUtf8(commaText);
+    t.replace(QLatin1Char(','), separator);
+    return t;
+}
 
 } // namespace fakes
