@@ -250,4 +250,3 @@ void Form1::fdf_Click()
     shrinkAndEnd(*this);
 }
 
-void showMainWindow() { Form1::get().Show(); }

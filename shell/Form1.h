@@ -107,5 +107,3 @@ private:
     void fdf_Click();
 };
 
-// Brings the main window back (the other windows' return to main).
-void showMainWindow();
