@@ -144,12 +144,6 @@ void Form::Unload()
     destroyView();
 }
 
-void Form::closedByUser()
-{
-    Unload();
-    Program::instance().checkEnd();
-}
-
 bool Form::visible()
 {
     ensureLoaded();

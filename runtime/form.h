@@ -99,9 +99,6 @@ public:
     float outerTop() const { return top_; }
     float outerWidth() const { return width_; }
     float outerHeight() const { return height_; }
-    // Called when the user closes the window by its title bar: unloads it,
-    // running none of its procedures.
-    void closedByUser();
 
 private:
     void load();

@@ -52,6 +52,25 @@ QChar letterOf(const QKeyEvent* k)
     return QChar();
 }
 
+// The menu item a Ctrl+letter shortcut names, if any.
+Control* menuWithShortcut(Form* form, QChar letter)
+{
+    for (Control* c : form->controls())
+        if (c->kind() == Kind::Menu && c->state().shortcut &&
+            QChar(QLatin1Char(c->state().shortcut)).toLower() == letter)
+            return c;
+    return nullptr;
+}
+
+// The default (Enter) or cancel (Esc) button that can be pressed now, if any.
+Control* buttonFor(Form* form, bool ControlDef::*role)
+{
+    for (Control* c : form->controls())
+        if (c->kind() == Kind::CommandButton && c->state().*role && c->shownOnScreen() && c->state().enabled)
+            return c;
+    return nullptr;
+}
+
 bool isMenuPath(Control* c)
 {
     for (; c; c = c->container())
@@ -77,12 +96,11 @@ void Router::install()
     }
 }
 
-void Router::forgetWindow(FormWindow* w)
+void Router::releaseCaptureOfUnloaded()
 {
     Router& r = instance();
     if (r.captured_ && r.capture_.form && !r.capture_.form->isLoaded())
         r.captured_ = false;
-    (void)w;
 }
 
 bool Router::eventFilter(QObject* obj, QEvent* e)
@@ -112,7 +130,7 @@ bool Router::eventFilter(QObject* obj, QEvent* e)
     if (insideMenus(obj))
         return false;
     switch (e->type()) {
-    case QEvent::ShortcutOverride: return shortcutOverride(obj, e, fw);
+    case QEvent::ShortcutOverride: return shortcutOverride(e, fw);
     case QEvent::KeyPress: return key(obj, e, fw);
     case QEvent::KeyRelease:
     case QEvent::Wheel: return false;
@@ -216,16 +234,12 @@ bool Router::mouse(QObject* obj, QEvent* e, FormWindow* fw)
 
 bool Router::menuShortcut(Form* form, QChar letter)
 {
-    for (Control* c : form->controls()) {
-        if (c->kind() != Kind::Menu || !c->state().shortcut)
-            continue;
-        if (QChar(QLatin1Char(c->state().shortcut)).toLower() != letter)
-            continue;
-        if (isMenuPath(c))
-            Program::instance().dispatch(c->Click);
-        return true;
-    }
-    return false;
+    Control* c = menuWithShortcut(form, letter);
+    if (!c)
+        return false;
+    if (isMenuPath(c))
+        Program::instance().dispatch(c->Click);
+    return true;
 }
 
 bool Router::accessKey(Form* form, QChar letter)
@@ -272,7 +286,7 @@ bool Router::accessKey(Form* form, QChar letter)
     return false;
 }
 
-bool Router::shortcutOverride(QObject* obj, QEvent* e, FormWindow* fw)
+bool Router::shortcutOverride(QEvent* e, FormWindow* fw)
 {
     auto* k = static_cast<QKeyEvent*>(e);
     Form* form = fw->form();
@@ -280,10 +294,7 @@ bool Router::shortcutOverride(QObject* obj, QEvent* e, FormWindow* fw)
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     bool ours = false;
     if (mods == Qt::ControlModifier && !letter.isNull()) {
-        for (Control* c : form->controls())
-            if (c->kind() == Kind::Menu && c->state().shortcut &&
-                QChar(QLatin1Char(c->state().shortcut)).toLower() == letter)
-                ours = true;
+        ours = menuWithShortcut(form, letter) != nullptr;
     } else if (mods == Qt::AltModifier && !letter.isNull()) {
         for (Control* c : form->controls())
             if (c->kind() != Kind::Menu && rt::accessKey(c->state().caption) == letter)
@@ -291,7 +302,6 @@ bool Router::shortcutOverride(QObject* obj, QEvent* e, FormWindow* fw)
     } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
         ours = true;
     }
-    (void)obj;
     if (ours) {
         e->accept();
         return true;
@@ -317,20 +327,16 @@ bool Router::key(QObject* obj, QEvent* e, FormWindow* fw)
             Program::instance().dispatch(focused->Click);
             return true;
         }
-        for (Control* c : form->controls())
-            if (c->kind() == Kind::CommandButton && c->state().isDefault && c->shownOnScreen() &&
-                c->state().enabled) {
-                Program::instance().dispatch(c->Click);
-                return true;
-            }
+        if (Control* c = buttonFor(form, &ControlDef::isDefault)) {
+            Program::instance().dispatch(c->Click);
+            return true;
+        }
     }
     if (k->key() == Qt::Key_Escape) {
-        for (Control* c : form->controls())
-            if (c->kind() == Kind::CommandButton && c->state().cancel && c->shownOnScreen() &&
-                c->state().enabled) {
-                Program::instance().dispatch(c->Click);
-                return true;
-            }
+        if (Control* c = buttonFor(form, &ControlDef::cancel)) {
+            Program::instance().dispatch(c->Click);
+            return true;
+        }
         return false;
     }
 

@@ -18,7 +18,8 @@ class Router : public QObject {
 public:
     static void install();
     static Router& instance();
-    static void forgetWindow(FormWindow* w);
+    // A window went away: a press it held no longer captures the mouse.
+    static void releaseCaptureOfUnloaded();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
@@ -31,7 +32,7 @@ private:
     };
     bool mouse(QObject* obj, QEvent* e, FormWindow* fw);
     bool key(QObject* obj, QEvent* e, FormWindow* fw);
-    bool shortcutOverride(QObject* obj, QEvent* e, FormWindow* fw);
+    bool shortcutOverride(QEvent* e, FormWindow* fw);
     Target targetAt(QObject* obj, const QPointF& localPos, FormWindow* fw) const;
     void deliver(const Target& t, int which, int button, int shift, const QPointF& globalPos);
     bool accessKey(Form* form, QChar letter);

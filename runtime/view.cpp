@@ -646,12 +646,8 @@ void FormWindow::sync(Control& c)
     switch (c.kind()) {
     case Kind::CommandButton: {
         auto* b = static_cast<QPushButton*>(w);
-        const QString text = isSymbolFont(s.font) ? symbolText(s.caption) : s.caption;
-        if (!s.graphical) {
-            b->setText(text);
-        } else {
-            b->setText(text);  // keeps the access key; painted by the widget
-        }
+        // The widget paints the caption itself; the text keeps the access key.
+        b->setText(isSymbolFont(s.font) ? symbolText(s.caption) : s.caption);
         b->update();
         break;
     }
@@ -807,7 +803,7 @@ void FormWindow::dismantle()
         k->detach();
     for (auto* b : findChildren<ButtonWidget*>())
         b->detach();
-    Router::forgetWindow(this);
+    Router::releaseCaptureOfUnloaded();
     hide();
     form_ = nullptr;
     deleteLater();
