@@ -1,9 +1,11 @@
 #include "runtime/convert.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace rt {
 namespace {
@@ -68,10 +70,66 @@ QString format(double value, int digits)
     return text;
 }
 
+// Whether the unsigned decimal text stands for a number of at least 1: the
+// position of its first significant digit, moved by the exponent.
+bool magnitudeAboveOne(std::string_view s)
+{
+    long long place = 0;   // decimal exponent of the first significant digit, plus one
+    bool seenPoint = false, seenDigit = false;
+    size_t i = 0;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') {
+            seenPoint = true;
+        } else if (!seenDigit && s[i] == '0') {
+            if (seenPoint)
+                --place;
+        } else {
+            seenDigit = true;
+            if (!seenPoint)
+                ++place;
+        }
+    }
+    long long exponent = 0;
+    if (i < s.size()) {
+        ++i;
+        const bool negExp = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            ++i;
+        for (; i < s.size(); ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 1000000LL);
+        if (negExp)
+            exponent = -exponent;
+    }
+    return place + exponent > 0;
+}
+
+// Reads text already cut to [-]digits[.digits][e[+-]digits] with "." as the
+// point, whatever the C library's locale says (the program runs under the
+// user's locale, where strtod would stop at the point). Out of range reads
+// as strtod answers: an infinity on overflow, zero on underflow.
+double readDecimal(std::string_view s)
+{
+    const bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '-' || s.front() == '+'))
+        s.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    (void)end;
+    if (ec == std::errc::result_out_of_range)
+        v = magnitudeAboveOne(s) ? HUGE_VAL : 0.0;
+    return negative ? -v : v;
+}
+
 } // namespace
 
 QChar decimalSeparator() { return separatorSlot(); }
-void setDecimalSeparator(QChar sep) { separatorSlot() = sep; }
+
+ScopedDecimalSeparator::ScopedDecimalSeparator(QChar sep) : previous_(separatorSlot())
+{
+    separatorSlot() = sep;
+}
+
+ScopedDecimalSeparator::~ScopedDecimalSeparator() { separatorSlot() = previous_; }
 
 double val(const QString& text)
 {
@@ -97,7 +155,7 @@ double val(const QString& text)
         return 0;
     if (s.back() == '.')
         s.pop_back();
-    return std::strtod(s.c_str(), nullptr);
+    return readDecimal(s);
 }
 
 std::optional<double> toDouble(const QString& text)
@@ -137,7 +195,7 @@ std::optional<double> toDouble(const QString& text)
     }
     if (i != n)
         return std::nullopt;
-    const double v = std::strtod(s.c_str(), nullptr);
+    const double v = readDecimal(s);
     if (!std::isfinite(v))
         return std::nullopt;
     return v;

@@ -9,9 +9,21 @@
 
 namespace rt {
 
-// The system's decimal separator (from LC_NUMERIC at start; tests set it).
+// The system's decimal separator, decided once from the user's locale.
 QChar decimalSeparator();
-void setDecimalSeparator(QChar sep);
+
+// Another separator for as long as it lives: for checking the conversions
+// themselves under both kinds of system in one run.
+class ScopedDecimalSeparator {
+public:
+    explicit ScopedDecimalSeparator(QChar sep);
+    ~ScopedDecimalSeparator();
+    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
+    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
+
+private:
+    QChar previous_;
+};
 
 // Reads an optional leading "-", digits, and "." with more digits; stops at the
 // first other character. Empty or non-numeric text gives 0.

@@ -6,6 +6,6 @@ set -uo pipefail
 run_dir="$(cd "${1:?run directory}" && pwd)"
 shots="${2:-$run_dir/../smoke}"
 mkdir -p "$shots"
-export LC_ALL=C.UTF-8
+export LC_ALL=fr_FR.UTF-8
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/smoke_inner.sh" "$run_dir" "$shots"

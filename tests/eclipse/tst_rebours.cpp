@@ -31,8 +31,6 @@ QDate eclipseDay() { return QDate(1999, 8, 11); }
 class ReboursCountTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void workedExamples_data();
     void workedExamples();
     void loadWritesTheCountWithoutTheStates();
@@ -47,11 +45,10 @@ private slots:
     void timerStartsWithTheLoadOnly();
 };
 
-// Each example on a comma system and on a point system; the point keeps the
-// fraction of the clock seconds, the comma cuts it off.
+// Each example as this system shows it, a comma system or a point system; the
+// point keeps the fraction of the clock seconds, the comma cuts it off.
 void ReboursCountTest::workedExamples_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("secondCount");   // Label3
@@ -82,21 +79,19 @@ void ReboursCountTest::workedExamples_data()
         {eclipseDay(), QTime(12, 31, 11), "82297871", "Eclipse", "terminée", "82297871", "Eclipse", "terminée"},
         {eclipseDay(), QTime(12, 29, 59, 500), "82297799", "1", "secondes", "82297799.5", "0.5", "secondes"},
     };
+    const QChar sep = rt::decimalSeparator();
+    const bool comma = sep == QChar(',');
     for (const Example& e : examples) {
-        for (const QChar sep : {QChar(','), QChar('.')}) {
-            const bool comma = sep == QChar(',');
-            QTest::addRow("%s %s [%c]", qPrintable(e.date.toString(Qt::ISODate)),
-                          qPrintable(e.time.toString(QStringLiteral("HH:mm:ss.zzz"))), char(sep.unicode()))
-                << sep << e.date << e.time << QString::fromUtf8(comma ? e.commaCount : e.pointCount)
-                << QString::fromUtf8(comma ? e.commaLeft : e.pointLeft)
-                << QString::fromUtf8(comma ? e.commaWord : e.pointWord);
-        }
+        QTest::addRow("%s %s [%c]", qPrintable(e.date.toString(Qt::ISODate)),
+                      qPrintable(e.time.toString(QStringLiteral("HH:mm:ss.zzz"))), char(sep.unicode()))
+            << e.date << e.time << QString::fromUtf8(comma ? e.commaCount : e.pointCount)
+            << QString::fromUtf8(comma ? e.commaLeft : e.pointLeft)
+            << QString::fromUtf8(comma ? e.commaWord : e.pointWord);
     }
 }
 
 void ReboursCountTest::workedExamples()
 {
-    QFETCH(QChar, separator);
     QFETCH(QDate, date);
     QFETCH(QTime, time);
     QFETCH(QString, secondCount);
@@ -104,7 +99,6 @@ void ReboursCountTest::workedExamples()
     QFETCH(QString, word);
 
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     setClock(s, date.addDays(-3), QTime(9, 0, 0));
     open();
     setClock(s, date, time);
@@ -163,10 +157,9 @@ void ReboursCountTest::daysBeforeEachMonth()
     QCOMPARE(w.Label4.caption(), QString::number(82297800 - qint64(daysBefore) * 86400));
 }
 
-// The count row second by second around the instant, both separators.
+// The count row second by second around the instant, on this system.
 void ReboursCountTest::statesAroundTheInstant_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("word");
@@ -187,24 +180,20 @@ void ReboursCountTest::statesAroundTheInstant_data()
         {QTime(12, 31, 11), "Eclipse", "terminée", "Eclipse", "terminée"},
         {QTime(18, 0, 0), "Eclipse", "terminée", "Eclipse", "terminée"},
     };
+    const QChar sep = rt::decimalSeparator();
+    const bool comma = sep == QChar(',');
     for (const Moment& m : moments)
-        for (const QChar sep : {QChar(','), QChar('.')}) {
-            const bool comma = sep == QChar(',');
-            QTest::addRow("%s [%c]", qPrintable(m.time.toString(QStringLiteral("HH:mm:ss.zzz"))),
-                          char(sep.unicode()))
-                << sep << m.time << QString::fromUtf8(comma ? m.commaLeft : m.pointLeft)
-                << QString::fromUtf8(comma ? m.commaWord : m.pointWord);
-        }
+        QTest::addRow("%s [%c]", qPrintable(m.time.toString(QStringLiteral("HH:mm:ss.zzz"))), char(sep.unicode()))
+            << m.time << QString::fromUtf8(comma ? m.commaLeft : m.pointLeft)
+            << QString::fromUtf8(comma ? m.commaWord : m.pointWord);
 }
 
 void ReboursCountTest::statesAroundTheInstant()
 {
-    QFETCH(QChar, separator);
     QFETCH(QTime, time);
     QFETCH(QString, left);
     QFETCH(QString, word);
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     setClock(s, eclipseDay(), QTime(12, 0, 0));
     open();
     setClock(s, eclipseDay(), time);

@@ -35,8 +35,6 @@ Q_DECLARE_METATYPE(ReleaseOn)
 class ReboursButtonsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void definedAsStored();
     void picturesFitTheirPlaces_data();
     void picturesFitTheirPlaces();

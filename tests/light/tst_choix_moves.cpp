@@ -43,8 +43,6 @@ struct LoadWatch {
     }
 };
 
-const QChar kSeparators[] = {QChar(','), QChar('.')};
-
 } // namespace
 
 class ChoixMovesTest : public QObject {
@@ -78,41 +76,38 @@ void ChoixMovesTest::slidesStopShortOfTheThresholdAndLaunch()
         {"left, steps over -10000", &FrmChoix::Command4, Edge::Left, 2415, -9985, &formOf<FrmConv>},
         {"left, at -10000", &FrmChoix::Command4, Edge::Left, -10000, -10000, &formOf<FrmConv>},
     };
-    for (QChar separator : kSeparators) {
-        for (const Launch& l : launches) {
-            const QByteArray what = QByteArray(l.what) + " (" + QString(separator).toLatin1() + ")";
-            fakes::Session s;
-            rt::setDecimalSeparator(separator);
-            choixtest::open();
-            FrmChoix& c = FrmChoix::get();
-            if (l.edge == Edge::Top)
-                c.setTop(l.start);
-            else
-                c.setLeft(l.start);
-            const float otherBefore = l.edge == Edge::Top ? c.left() : c.top();
-            rt::Form& target = l.target();
-            LoadWatch watch(target);
+    const QChar separator = rt::decimalSeparator();
+    for (const Launch& l : launches) {
+        const QByteArray what = QByteArray(l.what) + " (" + QString(separator).toLatin1() + ")";
+        fakes::Session s;
+        choixtest::open();
+        FrmChoix& c = FrmChoix::get();
+        if (l.edge == Edge::Top)
+            c.setTop(l.start);
+        else
+            c.setLeft(l.start);
+        const float otherBefore = l.edge == Edge::Top ? c.left() : c.top();
+        rt::Form& target = l.target();
+        LoadWatch watch(target);
 
-            drive::click(c.*l.button);
+        drive::click(c.*l.button);
 
-            QVERIFY2(target.visibleNow(), what);
-            QVERIFY2(watch.chooserLoaded == std::optional<bool>(false), what);
-            // Never touched again once gone: no hidden load brings it back.
-            QVERIFY2(!c.isLoaded(), what);
-            QVERIFY2(!c.Timer1.running(), what);
-            QVERIFY2(!s.ended(), what);
-            const float moved = l.edge == Edge::Top ? c.outerTop() : c.outerLeft();
-            const float other = l.edge == Edge::Top ? c.outerLeft() : c.outerTop();
-            QVERIFY2(moved == l.lastWritten, what + QByteArray(": ") + QByteArray::number(moved));
-            QVERIFY2(other == otherBefore, what);
-            // Only the chosen window came up.
-            const int shown = int(FrmEclairs::get().visibleNow()) + int(FrmOmbre::get().visibleNow()) +
-                              int(FrmConv::get().visibleNow()) + int(FrmRebours::get().visibleNow()) +
-                              int(Form1::get().visibleNow());
-            QVERIFY2(shown == 1, what);
-        }
+        QVERIFY2(target.visibleNow(), what);
+        QVERIFY2(watch.chooserLoaded == std::optional<bool>(false), what);
+        // Never touched again once gone: no hidden load brings it back.
+        QVERIFY2(!c.isLoaded(), what);
+        QVERIFY2(!c.Timer1.running(), what);
+        QVERIFY2(!s.ended(), what);
+        const float moved = l.edge == Edge::Top ? c.outerTop() : c.outerLeft();
+        const float other = l.edge == Edge::Top ? c.outerLeft() : c.outerTop();
+        QVERIFY2(moved == l.lastWritten, what + QByteArray(": ") + QByteArray::number(moved));
+        QVERIFY2(other == otherBefore, what);
+        // Only the chosen window came up.
+        const int shown = int(FrmEclairs::get().visibleNow()) + int(FrmOmbre::get().visibleNow()) +
+                          int(FrmConv::get().visibleNow()) + int(FrmRebours::get().visibleNow()) +
+                          int(Form1::get().visibleNow());
+        QVERIFY2(shown == 1, what);
     }
-    rt::setDecimalSeparator(QChar(','));
 }
 
 void ChoixMovesTest::accessKeysAndTheFocusedButtonLaunch()
@@ -166,37 +161,34 @@ void ChoixMovesTest::rollUpShrinksToTheTitleBarAndReturnsToMain()
         {"one step from the end", 500, 500, false},
         {"already at 450", 450, 450, false},
     };
-    for (QChar separator : kSeparators) {
-        for (const Case& k : cases) {
-            const QByteArray what = QByteArray(k.what) + " (" + QString(separator).toLatin1() + ")";
-            fakes::Session s;
-            rt::setDecimalSeparator(separator);
-            choixtest::open();
-            FrmChoix& c = FrmChoix::get();
-            // The client area's 3135 twips plus the title bar and the frame.
-            QCOMPARE(c.height(), 3510.0f);
-            if (k.start)
-                c.setHeight(*k.start);
-            const float top = c.top(), left = c.left(), width = c.width();
-            LoadWatch watch(Form1::get());
+    const QChar separator = rt::decimalSeparator();
+    for (const Case& k : cases) {
+        const QByteArray what = QByteArray(k.what) + " (" + QString(separator).toLatin1() + ")";
+        fakes::Session s;
+        choixtest::open();
+        FrmChoix& c = FrmChoix::get();
+        // The client area's 3135 twips plus the title bar and the frame.
+        QCOMPARE(c.height(), 3510.0f);
+        if (k.start)
+            c.setHeight(*k.start);
+        const float top = c.top(), left = c.left(), width = c.width();
+        LoadWatch watch(Form1::get());
 
-            if (k.click) {
-                drive::moveOver(c.Image1);
-                drive::click(c.Image2);
-            } else {
-                drive::run([&c] { c.Image2.Click(); });
-            }
-
-            QVERIFY2(Form1::get().visibleNow(), what);
-            QVERIFY2(watch.chooserLoaded == std::optional<bool>(false), what);
-            QVERIFY2(!c.isLoaded(), what);
-            QVERIFY2(!s.ended(), what);
-            QVERIFY2(c.outerHeight() == k.lastWritten, what + QByteArray(": ") + QByteArray::number(c.outerHeight()));
-            // It shrinks towards its title bar: the top edge stays.
-            QVERIFY2(c.outerTop() == top && c.outerLeft() == left && c.outerWidth() == width, what);
+        if (k.click) {
+            drive::moveOver(c.Image1);
+            drive::click(c.Image2);
+        } else {
+            drive::run([&c] { c.Image2.Click(); });
         }
+
+        QVERIFY2(Form1::get().visibleNow(), what);
+        QVERIFY2(watch.chooserLoaded == std::optional<bool>(false), what);
+        QVERIFY2(!c.isLoaded(), what);
+        QVERIFY2(!s.ended(), what);
+        QVERIFY2(c.outerHeight() == k.lastWritten, what + QByteArray(": ") + QByteArray::number(c.outerHeight()));
+        // It shrinks towards its title bar: the top edge stays.
+        QVERIFY2(c.outerTop() == top && c.outerLeft() == left && c.outerWidth() == width, what);
     }
-    rt::setDecimalSeparator(QChar(','));
 }
 
 void ChoixMovesTest::rollUpFromThePointersWayIn()

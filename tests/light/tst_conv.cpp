@@ -41,8 +41,6 @@ void convert(const QString& typed)
 class ConvTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void workedExamples_data();
     void workedExamples();
     void opensEmptyAndTheFirstConversionRevealsTheNote();
@@ -61,7 +59,6 @@ private slots:
 // of the result follows the system.
 void ConvTest::workedExamples_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("km");
 
@@ -83,22 +80,16 @@ void ConvTest::workedExamples_data()
         {"0.5", "4733640000000"},
         {"12abc", "113607360000000"},
     };
-    for (const Example& e : examples) {
-        for (const QChar sep : {QChar(','), QChar('.')}) {
-            QString km = QString::fromUtf8(e.commaKm);
-            km.replace(QChar(','), sep);
-            QTest::addRow("'%s' [%c]", e.typed, char(sep.unicode())) << sep << QString::fromUtf8(e.typed) << km;
-        }
-    }
+    for (const Example& e : examples)
+        QTest::addRow("'%s' [%c]", e.typed, char(rt::decimalSeparator().unicode()))
+            << QString::fromUtf8(e.typed) << fakes::shown(e.commaKm);
 }
 
 void ConvTest::workedExamples()
 {
-    QFETCH(QChar, separator);
     QFETCH(QString, typed);
     QFETCH(QString, km);
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     openFromTheMenu();
     convert(typed);
     FrmConv& f = FrmConv::get();
@@ -224,7 +215,7 @@ void ConvTest::overflowShowsNoFigureAndKeepsTheWindowUsable_data()
     QTest::addColumn<QString>("km");
     QTest::addColumn<int>("beeps");
     QTest::newRow("1E+295 still fits")
-        << QStringLiteral("1") + QString(295, QLatin1Char('0')) << QStringLiteral("9,46728E+307") << 0;
+        << QStringLiteral("1") + QString(295, QLatin1Char('0')) << fakes::shown("9,46728E+307") << 0;
     QTest::newRow("2E+295 overflows") << QStringLiteral("2") + QString(295, QLatin1Char('0')) << QString() << 1;
     QTest::newRow("minus 2E+295 overflows")
         << QStringLiteral("-2") + QString(295, QLatin1Char('0')) << QString() << 1;

@@ -31,10 +31,11 @@ bool ready()
     return w.Command1.visible() && !w.Command2.visible();
 }
 
-void addSeparatorRows(const char* name, const std::function<void(QTestData&, QChar)>& fill)
+// A worked example's row, its numbers as this system shows them.
+void addShownRow(const char* name, const std::function<void(QTestData&, QChar)>& fill)
 {
-    for (const QChar sep : {QChar(','), QChar('.')})
-        fill(QTest::addRow("%s [%c]", name, char(sep.unicode())) << sep, sep);
+    const QChar sep = rt::decimalSeparator();
+    fill(QTest::addRow("%s [%c]", name, char(sep.unicode())), sep);
 }
 
 const QString kAttention = QStringLiteral("Attention");
@@ -44,8 +45,6 @@ const QString kAttention = QStringLiteral("Attention");
 class EclairsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void elapsedTime_data();
     void elapsedTime();
     void distance_data();
@@ -62,7 +61,6 @@ private slots:
 
 void EclairsTest::elapsedTime_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<int>("flashMs");
     QTest::addColumn<int>("soundMs");
     QTest::addColumn<QString>("text1");
@@ -81,7 +79,7 @@ void EclairsTest::elapsedTime_data()
         {"past midnight", 86399500, 2250, "86399,5", "2,25", "-86397,25"},
     };
     for (const Example& e : examples)
-        addSeparatorRows(e.name, [&](QTestData& row, QChar sep) {
+        addShownRow(e.name, [&](QTestData& row, QChar sep) {
             row << e.flashMs << e.soundMs << fakes::withSeparator(e.text1, sep) << fakes::withSeparator(e.text2, sep) << fakes::withSeparator(e.text3, sep);
         });
 }
@@ -89,7 +87,6 @@ void EclairsTest::elapsedTime_data()
 // With no unit chosen: the seconds only, and the ear in place of the flash.
 void EclairsTest::elapsedTime()
 {
-    QFETCH(QChar, separator);
     QFETCH(int, flashMs);
     QFETCH(int, soundMs);
     QFETCH(QString, text1);
@@ -97,7 +94,6 @@ void EclairsTest::elapsedTime()
     QFETCH(QString, text3);
 
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     open();
     FrmEclairs& w = FrmEclairs::get();
     s.machine.clock->setTimeOfDay(flashMs);
@@ -119,7 +115,6 @@ void EclairsTest::elapsedTime()
 
 void EclairsTest::distance_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<int>("flashMs");
     QTest::addColumn<int>("soundMs");
     QTest::addColumn<QString>("text3");
@@ -141,7 +136,7 @@ void EclairsTest::distance_data()
         {86399500, 2250, "-86397,25", "-29375065", "-29375065", "-29375,065"},
     };
     for (const Example& e : examples)
-        addSeparatorRows(e.text3, [&](QTestData& row, QChar sep) {
+        addShownRow(e.text3, [&](QTestData& row, QChar sep) {
             row << e.flashMs << e.soundMs << fakes::withSeparator(e.text3, sep) << fakes::withSeparator(e.byBruit, sep)
                 << fakes::withSeparator(e.byPress, sep) << fakes::withSeparator(e.km, sep);
         });
@@ -151,7 +146,6 @@ void EclairsTest::distance_data()
 // "Mètres" takes the floor of the product; kilometres either way.
 void EclairsTest::distance()
 {
-    QFETCH(QChar, separator);
     QFETCH(int, flashMs);
     QFETCH(int, soundMs);
     QFETCH(QString, text3);
@@ -160,7 +154,6 @@ void EclairsTest::distance()
     QFETCH(QString, kilometres);
 
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     open();
     FrmEclairs& w = FrmEclairs::get();
     drive::click(w.Metre);                      // before any measurement: warned, yet chosen
@@ -232,7 +225,7 @@ void EclairsTest::keyboardClicksWithoutTheStopwatch()
     FrmEclairs& w = FrmEclairs::get();
     s.machine.clock->setTimeOfDay(45296780);
     drive::key(w, Qt::Key_Space);
-    QCOMPARE(w.Text1.text(), QStringLiteral("45296,78"));
+    QCOMPARE(w.Text1.text(), fakes::shown("45296,78"));
     QVERIFY(!ready());
     QCOMPARE(w.Image1.left(), 240.0f);
     QCOMPARE(w.Image1.top(), 240.0f);
@@ -241,7 +234,7 @@ void EclairsTest::keyboardClicksWithoutTheStopwatch()
     QCOMPARE(drive::focused(w), &w.Command2);
     s.machine.clock->setTimeOfDay(45299230);
     drive::key(w, Qt::Key_Space);
-    QCOMPARE(w.Text3.text(), QStringLiteral("2,45"));
+    QCOMPARE(w.Text3.text(), fakes::shown("2,45"));
     QVERIFY(ready());
     QCOMPARE(w.Image1.left(), 240.0f);
 }
@@ -282,8 +275,8 @@ void EclairsTest::doubleClickRecordsFlashAndSound()
     FrmEclairs& w = FrmEclairs::get();
     s.machine.clock->setTimeOfDay(45296780);
     QTest::mouseDClick(w.window(), Qt::LeftButton, {}, drive::pointOf(w.Command1));
-    QCOMPARE(w.Text1.text(), QStringLiteral("45296,78"));
-    QCOMPARE(w.Text2.text(), QStringLiteral("45296,78"));
+    QCOMPARE(w.Text1.text(), fakes::shown("45296,78"));
+    QCOMPARE(w.Text2.text(), fakes::shown("45296,78"));
     QCOMPARE(w.Text3.text(), QStringLiteral("0"));
     QVERIFY(ready());
     QVERIFY(w.Oreille.visible() && !w.Eclair.visible());
@@ -308,7 +301,7 @@ void EclairsTest::unitBeforeAnyMeasurementWarns()
         QCOMPARE(s.machine.messages->shown[0].title, kAttention);
         QCOMPARE(w.Text4.text(), QStringLiteral("12"));
         measure(s, 45296780, 45299230);
-        QCOMPARE(w.Text4.text(), kilometres ? QStringLiteral("0,833") : QStringLiteral("833"));
+        QCOMPARE(w.Text4.text(), kilometres ? fakes::shown("0,833") : QStringLiteral("833"));
         QCOMPARE(s.machine.messages->shown.size(), size_t(1));
     }
 }
@@ -322,21 +315,21 @@ void EclairsTest::metresOnlyByAMousePressOverIt()
     FrmEclairs& w = FrmEclairs::get();
     measure(s, 1000, 1030);
     drive::click(w.Kilo);
-    QCOMPARE(w.Text4.text(), QStringLiteral("0,01"));
+    QCOMPARE(w.Text4.text(), fakes::shown("0,01"));
     QCOMPARE(drive::focused(w), &w.Kilo);
     drive::key(w, Qt::Key_Up);
     QVERIFY(w.Metre.value() && !w.Kilo.value());
-    QCOMPARE(w.Text4.text(), QStringLiteral("0,01"));
+    QCOMPARE(w.Text4.text(), fakes::shown("0,01"));
 
     // Back to kilometres by the keyboard: its selection runs its click.
     w.Text4.setText(QString());
     drive::key(w, Qt::Key_Down);
     QVERIFY(w.Kilo.value() && !w.Metre.value());
-    QCOMPARE(w.Text4.text(), QStringLiteral("0,01"));
+    QCOMPARE(w.Text4.text(), fakes::shown("0,01"));
 
     drive::run([] { FrmEclairs::get().Kilo.setValue(true); });
     drive::click(w.Metre, Qt::RightButton);
-    QCOMPARE(w.Text4.text(), QStringLiteral("10,19"));
+    QCOMPARE(w.Text4.text(), fakes::shown("10,19"));
     QVERIFY(w.Kilo.value() && !w.Metre.value());
     QVERIFY(s.machine.messages->shown.empty());
 }
@@ -350,13 +343,13 @@ void EclairsTest::newFlashKeepsTheLastResult()
     measure(s, 45296780, 45299230);
     s.machine.clock->setTimeOfDay(3600125);
     drive::click(w.Command1);
-    QCOMPARE(w.Text1.text(), QStringLiteral("3600,125"));
-    QCOMPARE(w.Text3.text(), QStringLiteral("2,45"));
-    QCOMPARE(w.Text4.text(), QStringLiteral("0,833"));
+    QCOMPARE(w.Text1.text(), fakes::shown("3600,125"));
+    QCOMPARE(w.Text3.text(), fakes::shown("2,45"));
+    QCOMPARE(w.Text4.text(), fakes::shown("0,833"));
     s.machine.clock->setTimeOfDay(3603500);
     drive::click(w.Command2);
-    QCOMPARE(w.Text3.text(), QStringLiteral("3,37"));
-    QCOMPARE(w.Text4.text(), QStringLiteral("1,145"));
+    QCOMPARE(w.Text3.text(), fakes::shown("3,37"));
+    QCOMPARE(w.Text4.text(), fakes::shown("1,145"));
 }
 
 // The highlighted check mark stays over other controls; only the bare

@@ -63,8 +63,6 @@ void retype(rt::Control& box, const QString& text)
 class InfosTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void travelTimes_data();
     void travelTimes();
     void mediumWithoutDistanceFillsOnlyTheVelocity();
@@ -86,7 +84,6 @@ private slots:
 // texts keep their comma on either system, the times follow the system.
 void InfosTest::travelTimes_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("velocity");
     QTest::addColumn<QString>("distance");
@@ -107,26 +104,20 @@ void InfosTest::travelTimes_data()
     const char* const distances[3] = {kEarth10, kMoon, kSun};
     for (const Row& r : rows) {
         for (int d = 0; d < 3; ++d) {
-            for (const QChar sep : {QChar(','), QChar('.')}) {
-                QString time = QString::fromUtf8(r.times[d]);
-                time.replace(QChar(','), sep);
-                QTest::addRow("%s, %s [%c]", r.medium, distances[d], char(sep.unicode()))
-                    << sep << QString::fromUtf8(r.medium) << QString::fromUtf8(r.velocity)
-                    << QString::fromUtf8(distances[d]) << time;
-            }
+            QTest::addRow("%s, %s [%c]", r.medium, distances[d], char(rt::decimalSeparator().unicode()))
+                << QString::fromUtf8(r.medium) << QString::fromUtf8(r.velocity) << QString::fromUtf8(distances[d])
+                << fakes::shown(r.times[d]);
         }
     }
 }
 
 void InfosTest::travelTimes()
 {
-    QFETCH(QChar, separator);
     QFETCH(QString, medium);
     QFETCH(QString, velocity);
     QFETCH(QString, distance);
     QFETCH(QString, time);
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     openFromTheMenu();
     FrmInfos& f = FrmInfos::get();
     pick(f.Combo1, medium);
@@ -169,7 +160,7 @@ void InfosTest::distanceFirstIsRefusedThenTheMediumFillsBoth()
 
     pick(f.Combo1, QStringLiteral("Verre"));
     QCOMPARE(f.Text1.text(), QStringLiteral("180547,632"));
-    QCOMPARE(f.Label5.caption(), QStringLiteral("2,12 sec"));
+    QCOMPARE(f.Label5.caption(), fakes::shown("2,12 sec"));
     QCOMPARE(s.machine.messages->shown.size(), size_t(1));
 }
 
@@ -180,11 +171,11 @@ void InfosTest::laterChoicesRecompute()
     FrmInfos& f = FrmInfos::get();
     pick(f.Combo1, QStringLiteral("Diamant"));
     pick(f.Combo2, QString::fromUtf8(kSun));
-    QCOMPARE(f.Label5.caption(), QStringLiteral("20,17 min"));
+    QCOMPARE(f.Label5.caption(), fakes::shown("20,17 min"));
     pick(f.Combo1, QStringLiteral("Vide"));
-    QCOMPARE(f.Label5.caption(), QStringLiteral("8,31 min"));
+    QCOMPARE(f.Label5.caption(), fakes::shown("8,31 min"));
     pick(f.Combo2, QString::fromUtf8(kEarth10));
-    QCOMPARE(f.Label5.caption(), QStringLiteral("1,33 sec"));
+    QCOMPARE(f.Label5.caption(), fakes::shown("1,33 sec"));
 }
 
 void InfosTest::typedDistanceCountsOnlyWhenExact()
@@ -202,7 +193,7 @@ void InfosTest::typedDistanceCountsOnlyWhenExact()
     retype(f.Combo2, QString::fromUtf8(kMoon));
     QCOMPARE(f.Combo2.text(), QString::fromUtf8(kMoon));
     pick(f.Combo1, QStringLiteral("Eau"));
-    QCOMPARE(f.Label5.caption(), QStringLiteral("1,7 sec"));
+    QCOMPARE(f.Label5.caption(), fakes::shown("1,7 sec"));
     QVERIFY(s.machine.messages->shown.empty());
 }
 
@@ -210,31 +201,38 @@ void InfosTest::typedDistanceCountsOnlyWhenExact()
 void InfosTest::typedVelocity_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("distance");   // picked after typing
     QTest::addColumn<QString>("time");
-    QTest::newRow("whole") << QStringLiteral("1000") << QStringLiteral("400 sec");
-    QTest::newRow("cut at the comma") << QStringLiteral("1000,9") << QStringLiteral("400 sec");
-    QTest::newRow("point read whole") << QStringLiteral("3000.5") << QStringLiteral("133,31 sec");
-    QTest::newRow("negative, cut downwards") << QStringLiteral("-299792") << QStringLiteral("-1,34 sec");
-    QTest::newRow("zero: no time") << QStringLiteral("0") << QString();
-    QTest::newRow("letters read as zero") << QStringLiteral("vite") << QString();
+    const QString earth = QString::fromUtf8(kEarth10);
+    const QString moon = QString::fromUtf8(kMoon);
+    QTest::newRow("whole") << QStringLiteral("1000") << earth << QStringLiteral("400 sec");
+    QTest::newRow("cut at the comma") << QStringLiteral("1000,9") << earth << QStringLiteral("400 sec");
+    QTest::newRow("point read whole") << QStringLiteral("3000.5") << earth << fakes::shown("133,31 sec");
+    QTest::newRow("fraction of a km/s") << QStringLiteral("2.5") << moon << QStringLiteral("153760 sec");
+    QTest::newRow("fraction cut at the comma") << QStringLiteral("2,5") << moon << QStringLiteral("192200 sec");
+    QTest::newRow("a tenth of a millionth") << QStringLiteral("0.0000001") << moon << QStringLiteral("3844000000000 sec");
+    QTest::newRow("negative, cut downwards") << QStringLiteral("-299792") << earth << fakes::shown("-1,34 sec");
+    QTest::newRow("zero: no time") << QStringLiteral("0") << earth << QString();
+    QTest::newRow("letters read as zero") << QStringLiteral("vite") << earth << QString();
     QTest::newRow("too small for any time")
-        << QStringLiteral("0.") + QString(320, QLatin1Char('0')) + QStringLiteral("1") << QString();
+        << QStringLiteral("0.") + QString(320, QLatin1Char('0')) + QStringLiteral("1") << earth << QString();
 }
 
 void InfosTest::typedVelocity()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, distance);
     QFETCH(QString, time);
     fakes::Session s;
     openFromTheMenu();
     FrmInfos& f = FrmInfos::get();
     pick(f.Combo1, QStringLiteral("Vide"));
     pick(f.Combo2, QString::fromUtf8(kEarth10));
-    QCOMPARE(f.Label5.caption(), QStringLiteral("1,33 sec"));
+    QCOMPARE(f.Label5.caption(), fakes::shown("1,33 sec"));
     retype(f.Text1, typed);
     QCOMPARE(f.Text1.text(), typed);
-    QCOMPARE(f.Label5.caption(), QStringLiteral("1,33 sec"));
-    pick(f.Combo2, QString::fromUtf8(kEarth10));
+    QCOMPARE(f.Label5.caption(), fakes::shown("1,33 sec"));
+    pick(f.Combo2, distance);
     QCOMPARE(f.Label5.caption(), time);
     QVERIFY(s.machine.messages->shown.empty());
     QVERIFY(f.visibleNow());

@@ -43,8 +43,6 @@ bool resultShown()
 class OmbreTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void workedExamples_data();
     void workedExamples();
     void startsOnThePressOfAnyButtonNotOnTheKeyboard();
@@ -56,7 +54,6 @@ private slots:
 
 void OmbreTest::workedExamples_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<int>("clickMs");
     QTest::addColumn<int>("reclickMs");
     QTest::addColumn<QString>("text1");
@@ -75,16 +72,14 @@ void OmbreTest::workedExamples_data()
         {"just below", 45296780, 45297100, "45296,78", "45297,1", "2,399"},
         {"past midnight", 86399900, 300, "86399,9", "0,3", "-647997"},
     };
+    // The numbers as this system shows them.
     for (const Example& e : examples)
-        for (const QChar sep : {QChar(','), QChar('.')})
-            QTest::addRow("%s [%c]", e.name, char(sep.unicode()))
-                << sep << e.clickMs << e.reclickMs << fakes::withSeparator(e.text1, sep) << fakes::withSeparator(e.text2, sep)
-                << fakes::withSeparator(e.turns, sep);
+        QTest::addRow("%s [%c]", e.name, char(rt::decimalSeparator().unicode()))
+            << e.clickMs << e.reclickMs << fakes::shown(e.text1) << fakes::shown(e.text2) << fakes::shown(e.turns);
 }
 
 void OmbreTest::workedExamples()
 {
-    QFETCH(QChar, separator);
     QFETCH(int, clickMs);
     QFETCH(int, reclickMs);
     QFETCH(QString, text1);
@@ -92,7 +87,6 @@ void OmbreTest::workedExamples()
     QFETCH(QString, turns);
 
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     open();
     FrmOmbre& w = FrmOmbre::get();
     QVERIFY(idle());
@@ -127,12 +121,12 @@ void OmbreTest::startsOnThePressOfAnyButtonNotOnTheKeyboard()
 
     s.machine.clock->setTimeOfDay(45296780);
     drive::click(w.Command1, Qt::RightButton);
-    QCOMPARE(w.Text1.text(), QStringLiteral("45296,78"));
+    QCOMPARE(w.Text1.text(), fakes::shown("45296,78"));
     QVERIFY(w.Command2.enabled() && w.Image2.visible());
     s.machine.clock->setTimeOfDay(45297030);
     w.Command2.setFocus();
     drive::key(w, Qt::Key_Space);
-    QCOMPARE(w.Label2.caption(), QStringLiteral("1,875"));
+    QCOMPARE(w.Label2.caption(), fakes::shown("1,875"));
     QVERIFY(resultShown());
 }
 
@@ -144,18 +138,18 @@ void OmbreTest::restartAndMeasureAgain()
     open();
     FrmOmbre& w = FrmOmbre::get();
     time(s, 3600125, 3600500);
-    QCOMPARE(w.Label2.caption(), QStringLiteral("2,812"));
+    QCOMPARE(w.Label2.caption(), fakes::shown("2,812"));
 
     s.machine.clock->setTimeOfDay(3601000);
     drive::click(w.Command1);
     QVERIFY(w.Image2.visible() && w.Label3.visible() && w.Image1.visible());
-    QCOMPARE(w.Label2.caption(), QStringLiteral("2,812"));
+    QCOMPARE(w.Label2.caption(), fakes::shown("2,812"));
     s.machine.clock->setTimeOfDay(3601250);
     drive::click(w.Command2);
-    QCOMPARE(w.Label2.caption(), QStringLiteral("1,875"));
+    QCOMPARE(w.Label2.caption(), fakes::shown("1,875"));
     s.machine.clock->setTimeOfDay(3602000);
     drive::click(w.Command2);
-    QCOMPARE(w.Label2.caption(), QStringLiteral("7,5"));
+    QCOMPARE(w.Label2.caption(), fakes::shown("7,5"));
     QVERIFY(resultShown());
 
     // The window can be stretched; nothing in it moves.

@@ -50,8 +50,6 @@ void openLab()
 class LabTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void workedExamples_data();
     void workedExamples();
     void checksAndFailures_data();
@@ -65,12 +63,12 @@ private slots:
     void explanationLocksTheLab();
 };
 
-// The examples as a user types them, on a comma system and on a point system.
-// The velocity box turns a typed "." into ",", so on a point system a typed
-// fraction of a km/s is no number for the formula: that case is refused.
+// The examples as a user types them, on this system: a comma system (the
+// French one) or a point system. The velocity box turns a typed "." into ",",
+// so on a point system a typed fraction of a km/s is no number for the
+// formula: those cases are refused.
 void LabTest::workedExamples_data()
 {
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("velocity");
     QTest::addColumn<Row>("row");
     QTest::addColumn<QString>("time");
@@ -95,22 +93,20 @@ void LabTest::workedExamples_data()
         {"1", Lower, "10", "10", "10"},
         {"100000", Upper, "-10", "-9,4281", "-9.4281"},       // cut towards minus infinity
         {"299999.5", Upper, "10", "0,0182", nullptr},         // checks see 299999, the formula 299999,5
+        {"299999,5", Upper, "10", "0,0182", nullptr},
     };
+    const QChar sep = rt::decimalSeparator();
     for (const Example& e : examples) {
-        for (const QChar sep : {QChar(','), QChar('.')}) {
-            const bool refused = sep == QChar('.') && !e.pointResult;
-            QTest::addRow("%s %s %s [%c]", e.velocity, e.row == Upper ? "upper" : "lower", e.time,
-                          char(sep.unicode()))
-                << sep << QString::fromUtf8(e.velocity) << e.row << QString::fromUtf8(e.time)
-                << (refused ? QString() : QString::fromUtf8(sep == QChar(',') ? e.commaResult : e.pointResult))
-                << (refused ? kNotANumber : QString());
-        }
+        const bool refused = sep == QChar('.') && !e.pointResult;
+        QTest::addRow("%s %s %s [%c]", e.velocity, e.row == Upper ? "upper" : "lower", e.time, char(sep.unicode()))
+            << QString::fromUtf8(e.velocity) << e.row << QString::fromUtf8(e.time)
+            << (refused ? QString() : QString::fromUtf8(sep == QChar(',') ? e.commaResult : e.pointResult))
+            << (refused ? kNotANumber : QString());
     }
 }
 
 void LabTest::workedExamples()
 {
-    QFETCH(QChar, separator);
     QFETCH(QString, velocity);
     QFETCH(Row, row);
     QFETCH(QString, time);
@@ -118,7 +114,6 @@ void LabTest::workedExamples()
     QFETCH(QString, warning);
 
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     openLab();
     const RowControls r = controlsOf(row);
     drive::typeInto(FrmLorentzA::get().TxtVit, velocity);
@@ -161,8 +156,8 @@ void LabTest::checksAndFailures_data()
     // Only an empty time box is refused.
     QTest::newRow("blank time") << Upper << "290000" << "   " << "0" << QString();
     QTest::newRow("letters as time") << Lower << "290000" << "abc" << "0" << QString();
-    QTest::newRow("backwards upper") << Upper << "-100000" << "10" << "9,428" << QString();
-    QTest::newRow("backwards lower") << Lower << "-100000" << "10" << "10,6066" << QString();
+    QTest::newRow("backwards upper") << Upper << "-100000" << "10" << fakes::shown("9,428") << QString();
+    QTest::newRow("backwards lower") << Lower << "-100000" << "10" << fakes::shown("10,6066") << QString();
     QTest::newRow("backwards at light speed, upper") << Upper << "-300000" << "10" << "0" << QString();
     // Inputs that pass the checks but break the arithmetic.
     QTest::newRow("half-read velocity") << Upper << "12abc" << "10" << QString() << kNotANumber;
@@ -183,7 +178,6 @@ void LabTest::checksAndFailures()
     QFETCH(QString, warning);
 
     fakes::Session s;
-    rt::setDecimalSeparator(QChar(','));
     openLab();
     FrmLorentzA& lab = FrmLorentzA::get();
     const RowControls r = controlsOf(row);
@@ -216,49 +210,45 @@ void LabTest::pastedVelocityFollowsTheSystemSeparator()
 {
     // Pasted text skips the key filter: the formula takes the system's own separator only.
     const struct {
-        QChar separator;
         const char* pasted;
-        QString result;
-        int warnings;
+        QChar acceptedWith;   // the system separator under which it is a number
     } cases[] = {
-        {QChar(','), "299999,5", QStringLiteral("0,0182"), 0},
-        {QChar(','), "299999.5", QString(), 1},
-        {QChar('.'), "299999.5", QStringLiteral("0.0182"), 0},
-        {QChar('.'), "299999,5", QString(), 1},
+        {"299999,5", QChar(',')},
+        {"299999.5", QChar('.')},
     };
     for (const auto& c : cases) {
+        const bool accepted = c.acceptedWith == rt::decimalSeparator();
+        const QString result = accepted ? fakes::shown("0,0182") : QString();
+        const int warnings = accepted ? 0 : 1;
         fakes::Session s;
-        rt::setDecimalSeparator(c.separator);
         openLab();
         FrmLorentzA& lab = FrmLorentzA::get();
         lab.TxtVit.setText(QString::fromLatin1(c.pasted));
         lab.TxtTerre.setText(QStringLiteral("10"));
         drive::click(lab.CmdDonne1);
-        QCOMPARE(lab.LblVaisseau.caption(), c.result);
-        QCOMPARE(int(s.machine.messages->shown.size()), c.warnings);
-        if (c.warnings)
+        QCOMPARE(lab.LblVaisseau.caption(), result);
+        QCOMPARE(int(s.machine.messages->shown.size()), warnings);
+        if (warnings)
             QCOMPARE(s.machine.messages->shown[0].prompt, kNotANumber);
     }
 }
 
 void LabTest::keyFilterOnlyInTheVelocityBox()
 {
-    for (const QChar sep : {QChar(','), QChar('.')}) {
-        fakes::Session s;
-        rt::setDecimalSeparator(sep);
-        openLab();
-        FrmLorentzA& lab = FrmLorentzA::get();
-        drive::typeInto(lab.TxtVit, QStringLiteral("1.5."));
-        drive::typeInto(lab.TxtTerre, QStringLiteral("1.5"));
-        drive::typeInto(lab.TxtVaisseau, QStringLiteral("2.5"));
-        QCOMPARE(lab.TxtVit.text(), QStringLiteral("1,5,"));
-        QCOMPARE(lab.TxtTerre.text(), QStringLiteral("1.5"));
-        QCOMPARE(lab.TxtVaisseau.text(), QStringLiteral("2.5"));
-        // Backspace still edits the velocity box.
-        lab.TxtVit.setFocus();
-        drive::key(lab, Qt::Key_Backspace);
-        QCOMPARE(lab.TxtVit.text(), QStringLiteral("1,5"));
-    }
+    // The same on a comma and on a point system.
+    fakes::Session s;
+    openLab();
+    FrmLorentzA& lab = FrmLorentzA::get();
+    drive::typeInto(lab.TxtVit, QStringLiteral("1.5."));
+    drive::typeInto(lab.TxtTerre, QStringLiteral("1.5"));
+    drive::typeInto(lab.TxtVaisseau, QStringLiteral("2.5"));
+    QCOMPARE(lab.TxtVit.text(), QStringLiteral("1,5,"));
+    QCOMPARE(lab.TxtTerre.text(), QStringLiteral("1.5"));
+    QCOMPARE(lab.TxtVaisseau.text(), QStringLiteral("2.5"));
+    // Backspace still edits the velocity box.
+    lab.TxtVit.setFocus();
+    drive::key(lab, Qt::Key_Backspace);
+    QCOMPARE(lab.TxtVit.text(), QStringLiteral("1,5"));
 }
 
 void LabTest::bulbAnswersTheMouseOnly()
@@ -289,14 +279,14 @@ void LabTest::bulbAnswersTheMouseOnly()
     QCOMPARE(lab.LblVaisseau.caption(), QString());
     drive::release(lab.CmdDonne1);
     QVERIFY(dark());
-    QCOMPARE(lab.LblVaisseau.caption(), QStringLiteral("2,5603"));
+    QCOMPARE(lab.LblVaisseau.caption(), fakes::shown("2,5603"));
 
     // The keyboard computes in the dark.
     bool litDuringWarning = true;
     s.machine.messages->whileShown = [&] { litDuringWarning = !dark(); };
     lab.CmdDonne2.setFocus();
     drive::key(lab, Qt::Key_Space);
-    QCOMPARE(lab.LblTerre.caption(), QStringLiteral("39,0566"));
+    QCOMPARE(lab.LblTerre.caption(), fakes::shown("39,0566"));
     lab.TxtVit.setText(QString());
     lab.CmdDonne2.setFocus();
     drive::key(lab, Qt::Key_Return);

@@ -29,8 +29,6 @@ void hoverSlider(FrmLorentzA& lab, float yTwips = 2000)
 class SliderTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void percentModeWidensAndSwapsTheHints();
     void pointerReadsThePosition_data();
     void pointerReadsThePosition();
@@ -58,7 +56,7 @@ void SliderTest::percentModeWidensAndSwapsTheHints()
     QCOMPARE(lab.Label13.caption(), QStringLiteral("0 %"));
     // Nothing else moves.
     QCOMPARE(lab.TxtVit.text(), QStringLiteral("290000"));
-    QCOMPARE(lab.LblVaisseau.caption(), QStringLiteral("2,5603"));
+    QCOMPARE(lab.LblVaisseau.caption(), fakes::shown("2,5603"));
     QCOMPARE(lab.Slider1.value(), 100);
 
     // Percent mode and the thumb last until the lab is loaded anew.
@@ -145,7 +143,7 @@ void SliderTest::readingsFeedTheChecks()
     } cases[] = {
         {100, QStringLiteral("Vous n'avez pas entré de chiffres dans la case Vitesse du vaisseau !"), {}},
         {0, QStringLiteral("La vitesse du vaisseau ne peut pas valoir la vitesse de la lumière !"), {}},
-        {50, {}, QStringLiteral("8,6602")},
+        {50, {}, fakes::shown("8,6602")},
     };
     for (const auto& c : cases) {
         fakes::Session s;

@@ -84,8 +84,6 @@ bool tourIdle()
 class TourTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { rt::setDecimalSeparator(QChar(',')); }
-
     void programTextsAreExact();
     void wholeTour();
     void panelLooksAsDefined();
@@ -129,7 +127,7 @@ void TourTest::wholeTour()
     QCOMPARE(pointers(), QStringLiteral("5@2520"));
 
     drive::click(lab.CmdDonne1);
-    QCOMPARE(lab.LblVaisseau.caption(), QStringLiteral("2,5603"));
+    QCOMPARE(lab.LblVaisseau.caption(), fakes::shown("2,5603"));
     QCOMPARE(step(), 4);
     QCOMPARE(pointers(), QStringLiteral("5@3360"));
 
@@ -139,7 +137,7 @@ void TourTest::wholeTour()
     QCOMPARE(pointers(), QStringLiteral("5@3360"));
 
     drive::click(lab.CmdDonne2);
-    QCOMPARE(lab.LblTerre.caption(), QStringLiteral("39,0566"));
+    QCOMPARE(lab.LblTerre.caption(), fakes::shown("39,0566"));
     QCOMPARE(step(), 5);
     QCOMPARE(pointers(), QStringLiteral("6"));
     QCOMPARE(lab.width(), 6045.0f);
@@ -287,7 +285,7 @@ void TourTest::firstKeyWithoutTourLoadsThePanelUnseen()
     drive::click(lab.CmdDonne2);
     QCOMPARE(step(), 1);
     QCOMPARE(pointers(), QStringLiteral("4"));
-    QCOMPARE(lab.LblTerre.caption(), QStringLiteral("39,0566"));
+    QCOMPARE(lab.LblTerre.caption(), fakes::shown("39,0566"));
 
     // "Aide en ligne" shows that very panel, with no new load.
     drive::click(lab.Command3);

@@ -1,11 +1,14 @@
 #include "runtime/convert.h"
 
 #include <QTest>
+#include <clocale>
 #include <cmath>
 
 class ConvertTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void systemSeparatorFollowsTheLocale();
     void lenientReader_data();
     void lenientReader();
     void numberToText_data();
@@ -15,6 +18,23 @@ private slots:
     void strictConversion_data();
     void strictConversion();
 };
+
+// The C library runs in the user's locale, as in the program (Qt sets it so
+// at start): the readers must not care that a French one stops strtod at ".".
+void ConvertTest::initTestCase() { std::setlocale(LC_ALL, ""); }
+
+void ConvertTest::systemSeparatorFollowsTheLocale()
+{
+    const QByteArray locale = qgetenv("LC_ALL");
+    if (locale.startsWith("fr_FR")) {
+        QCOMPARE(rt::decimalSeparator(), QChar(','));
+        QCOMPARE(std::localeconv()->decimal_point, ",");   // a real French C library underneath
+    } else if (locale.startsWith("C")) {
+        QCOMPARE(rt::decimalSeparator(), QChar('.'));
+    } else {
+        QSKIP("run under LC_ALL=fr_FR.UTF-8 or C.UTF-8");
+    }
+}
 
 void ConvertTest::lenientReader_data()
 {
@@ -32,6 +52,9 @@ void ConvertTest::lenientReader_data()
     QTest::newRow("lone minus") << "-" << 0.0;
     QTest::newRow("beyond light") << "300000,9" << 300000.0;
     QTest::newRow("blank first") << " 5" << 0.0;
+    QTest::newRow("past the largest double") << "1" + QString(400, '0') << HUGE_VAL;
+    QTest::newRow("long fraction") << "0." + QString(400, '0') + "1" << 0.0;
+    QTest::newRow("leading zeros") << "000014.10" << 14.1;
 }
 
 void ConvertTest::lenientReader()
@@ -66,17 +89,19 @@ void ConvertTest::numberToText()
     QFETCH(QChar, sep);
     QFETCH(double, value);
     QFETCH(QString, text);
-    rt::setDecimalSeparator(sep);
+    const rt::ScopedDecimalSeparator system(sep);
     QCOMPARE(rt::str(value), text);
 }
 
 void ConvertTest::singleToText()
 {
-    rt::setDecimalSeparator(QChar(','));
-    QCOMPARE(rt::strSingle(45296.78f), QStringLiteral("45296,78"));
-    QCOMPARE(rt::strSingle(3600.125f), QStringLiteral("3600,125"));
-    QCOMPARE(rt::strSingle(-700.0f), QStringLiteral("-700"));
-    rt::setDecimalSeparator(QChar('.'));
+    {
+        const rt::ScopedDecimalSeparator comma(QChar(','));
+        QCOMPARE(rt::strSingle(45296.78f), QStringLiteral("45296,78"));
+        QCOMPARE(rt::strSingle(3600.125f), QStringLiteral("3600,125"));
+        QCOMPARE(rt::strSingle(-700.0f), QStringLiteral("-700"));
+    }
+    const rt::ScopedDecimalSeparator point(QChar('.'));
     QCOMPARE(rt::strSingle(45296.78f), QStringLiteral("45296.78"));
 }
 
@@ -106,6 +131,11 @@ void ConvertTest::strictConversion_data()
     QTest::newRow("negative") << QChar('.') << "-100000" << true << -100000.0;
     QTest::newRow("exponent") << QChar(',') << "1,5E+3" << true << 1500.0;
     QTest::newRow("out of range") << QChar('.') << "1e999" << false << 0.0;
+    QTest::newRow("below the smallest double") << QChar(',') << "1e-999" << true << 0.0;
+    QTest::newRow("negative out of range") << QChar(',') << "-1" + QString(400, '0') << false << 0.0;
+    QTest::newRow("plus sign") << QChar(',') << "+14,1" << true << 14.1;
+    QTest::newRow("fraction, comma system") << QChar(',') << "14,1" << true << 14.1;
+    QTest::newRow("fraction, point system") << QChar('.') << "14.1" << true << 14.1;
 }
 
 void ConvertTest::strictConversion()
@@ -114,7 +144,7 @@ void ConvertTest::strictConversion()
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QFETCH(double, value);
-    rt::setDecimalSeparator(sep);
+    const rt::ScopedDecimalSeparator system(sep);
     const auto v = rt::toDouble(text);
     QCOMPARE(v.has_value(), ok);
     if (ok)

@@ -64,23 +64,13 @@ const char* faceName(Face f)
 class TipPortraitTest : public QObject {
     Q_OBJECT
 private slots:
-    void talksAndTurnsItsHeadOnTime_data();
     void talksAndTurnsItsHeadOnTime();
     void theCounterIsReadLeniently();
 };
 
-void TipPortraitTest::talksAndTurnsItsHeadOnTime_data()
-{
-    QTest::addColumn<QChar>("separator");
-    QTest::newRow("decimal comma") << QChar(',');
-    QTest::newRow("decimal point") << QChar('.');
-}
-
 void TipPortraitTest::talksAndTurnsItsHeadOnTime()
 {
-    QFETCH(QChar, separator);
     fakes::Session s;
-    rt::setDecimalSeparator(separator);
     {
         QFile f(s.machine.files->programDirectory.filePath(QStringLiteral("TIPOFDAY.Qel")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -111,7 +101,6 @@ void TipPortraitTest::talksAndTurnsItsHeadOnTime()
         if (m.counter)
             QVERIFY2(tip.Label3.caption() == QLatin1String(m.counter), where + ": counter " + tip.Label3.caption().toUtf8());
     }
-    rt::setDecimalSeparator(QChar('.'));
 }
 
 void TipPortraitTest::theCounterIsReadLeniently()

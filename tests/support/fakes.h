@@ -2,6 +2,7 @@
 // Stand-ins for the machine: a clock that only moves when told, a scripted
 // random sequence, and recorders for sounds, beeps, settings, message boxes
 // and started programs.
+#include "runtime/convert.h"
 #include "runtime/services.h"
 
 #include <QDateTime>
@@ -120,5 +121,8 @@ inline QString withSeparator(const char* commaText, QChar separator)
     t.replace(QLatin1Char(','), separator);
     return t;
 }
+
+// The same number as this system shows it.
+inline QString shown(const char* commaText) { return withSeparator(commaText, rt::decimalSeparator()); }
 
 } // namespace fakes
