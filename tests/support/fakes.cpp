@@ -1,8 +1,24 @@
 #include "tests/support/fakes.h"
 
+#include "runtime/look.h"
 #include "runtime/program.h"
 
 namespace fakes {
+
+namespace {
+
+// The windows under test wear the classic style, palette and font that users
+// see; the whole test program keeps them once they are set.
+void wearTheClassicLook()
+{
+    static const bool worn = [] {
+        rt::applyClassicLook();
+        return true;
+    }();
+    (void)worn;
+}
+
+} // namespace
 
 void Machine::install() const
 {
@@ -19,6 +35,7 @@ void Machine::install() const
 
 Session::Session()
 {
+    wearTheClassicLook();
     rt::Program& p = rt::Program::instance();
     p.reset();
     p.setClockDrivesTimers(false);
