@@ -2,6 +2,9 @@
 
 #include "runtime/look.h"
 #include "runtime/program.h"
+#include "tests/support/checks.h"
+
+#include <QFile>
 
 namespace fakes {
 
@@ -52,5 +55,13 @@ Session::~Session()
 }
 
 bool Session::ended() const { return rt::Program::instance().ended(); }
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    HELPER_VERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    HELPER_COMPARE(f.write(bytes), bytes.size());
+    return true;
+}
 
 } // namespace fakes
