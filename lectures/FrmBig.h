@@ -5,6 +5,7 @@
 // buttons. The window keeps no page number: the page label's caption is the
 // whole state of the lecture, written by the main window's two entries and
 // moved on by the page buttons.
+#include "lectures/lecture_pages.h"
 #include "runtime/program.h"
 
 #include <cstdint>
@@ -93,6 +94,11 @@ private:
     // Paging.
     void Command1_Click();
     void Command2_Click();
+    void turnPage(lectures::Way way);
+    void turnTo(const lectures::Turn& turn);
+    void showIllustrations(unsigned before, unsigned after);
+    void switchAnimation(lectures::Animation from, lectures::Animation to);
+    rt::Timer* timerOf(lectures::Animation animation);
     // The four animations.
     void Timer2_Timer();
     void Timer3_Timer();

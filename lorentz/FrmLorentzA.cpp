@@ -60,8 +60,8 @@ void FrmLorentzA::Form_Load()
 void FrmLorentzA::CmdDonne1_Click()
 {
     // The tour moves on before the boxes are checked, even if they are then refused.
-    if (frmAide::get().Label2.caption() == frmAide::stepText(3)) {
-        frmAide::get().Label2.setCaption(frmAide::stepText(4));
+    if (frmAide::get().isAtStep(3)) {
+        frmAide::get().goToStep(4);
         Image5.setTop(3360);
     }
     showOutcome(LblVaisseau, lorentz::Row::TimeOnBoard, TxtVit.text(), TxtTerre.text());
@@ -69,11 +69,11 @@ void FrmLorentzA::CmdDonne1_Click()
 
 void FrmLorentzA::CmdDonne2_Click()
 {
-    if (frmAide::get().Label2.caption() == frmAide::stepText(4)) {
+    if (frmAide::get().isAtStep(4)) {
         Label13.setCaption(QStringLiteral("0 %"));
         setWidth(kNarrowWidth);
         Command2.setVisible(true);
-        frmAide::get().Label2.setCaption(frmAide::stepText(5));
+        frmAide::get().goToStep(5);
         Image5.setVisible(false);
         Image6.setVisible(true);
     }
@@ -117,7 +117,7 @@ void FrmLorentzA::CmdHelp_Click()
 void FrmLorentzA::TxtVit_KeyPress(int& keyAscii)
 {
     if (frmAide::get().visible()) {
-        frmAide::get().Label2.setCaption(frmAide::stepText(2));
+        frmAide::get().goToStep(2);
         Image4.setVisible(false);
         Image5.setTop(2520);
         Image5.setVisible(true);
@@ -131,14 +131,14 @@ void FrmLorentzA::TxtTerre_KeyPress(int& keyAscii)
 {
     (void)keyAscii;
     if (frmAide::get().visible())
-        frmAide::get().Label2.setCaption(frmAide::stepText(3));
+        frmAide::get().goToStep(3);
 }
 
 void FrmLorentzA::Command2_Click()
 {
     if (Image6.visible()) {
         Image6.setVisible(false);
-        frmAide::get().Label2.setCaption(frmAide::stepText(6));
+        frmAide::get().goToStep(6);
         Image7.setVisible(true);
     }
     setWidth(kWideWidth);
@@ -157,7 +157,7 @@ void FrmLorentzA::Slider1_MouseMove()
     TxtVit.setText(rt::str(double(100 - p) / 100 * 300000));
     if (Image7.visible()) {
         Image7.setVisible(false);
-        frmAide::get().Label2.setCaption(frmAide::stepText(7));
+        frmAide::get().goToStep(7);
     }
 }
 

@@ -41,10 +41,14 @@ QString frmAide::stepText(int step)
     }
 }
 
+bool frmAide::isAtStep(int step) { return Label2.caption() == stepText(step); }
+
+void frmAide::goToStep(int step) { Label2.setCaption(stepText(step)); }
+
 void frmAide::Form_Load()
 {
     // Every load starts the tour over, even a load nobody sees.
-    Label2.setCaption(stepText(1));
+    goToStep(1);
     FrmLorentzA::get().Image4.setVisible(true);
 }
 

@@ -24,6 +24,11 @@ public:
     // What the panel says at each step of the tour, 1 to 7.
     static QString stepText(int step);
 
+    // The step is the text the panel shows, compared exactly. Like any use of
+    // the panel's label, both load the panel unseen when it is not loaded.
+    bool isAtStep(int step);
+    void goToStep(int step);
+
 private:
     void Form_Load();
     void Image1_MouseDown();

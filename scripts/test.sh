@@ -11,7 +11,7 @@ for variant in plain sanitized; do
   flag=OFF
   [ "$variant" = sanitized ] && flag=ON
   echo "=== $variant build"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DLUMIVEX_SANITIZE=$flag >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DLUMIVEX_SANITIZE=$flag -DLUMIVEX_WERROR=ON >/dev/null
   cmake --build "$dir" -j"$jobs"
   echo "=== $variant tests"
   (cd "$dir" && ctest --output-on-failure -j"$jobs") || status=1

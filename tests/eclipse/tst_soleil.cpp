@@ -4,6 +4,7 @@
 #include "runtime/view.h"
 #include "shell/Form1.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -136,32 +137,34 @@ QString sourceName(Source s) { return (frmSoleil::get().*s).name(); }
 enum class Opening { Menu, PathMap };
 
 // The main window first, then the preview the way the user opens it.
-void open(Opening how)
+[[nodiscard]] bool open(Opening how)
 {
     drive::run([] { Form1::get().Show(); });
     if (how == Opening::Menu) {
-        QVERIFY(form1test::choose(Form1::get().kgj));
+        HELPER_VERIFY(form1test::choose(Form1::get().kgj));
     } else {
         // What the path map's preview button does on its release.
-        QVERIFY(form1test::choose(Form1::get().gh));
+        HELPER_VERIFY(form1test::choose(Form1::get().gh));
         drive::run([] {
             frmSoleil::get().Show();
             FrmTrajec::get().setEnabled(false);
         });
     }
-    QVERIFY(frmSoleil::get().visibleNow());
+    HELPER_VERIFY(frmSoleil::get().visibleNow());
+    return true;
 }
 
 QListWidget* listWidget() { return static_cast<QListWidget*>(frmSoleil::get().List1.widget()); }
 
 // A mouse click on a town's line in the list, scrolled into view first.
-void clickTown(const QString& town)
+[[nodiscard]] bool clickTown(const QString& town)
 {
     QListWidget* lw = listWidget();
     const QList<QListWidgetItem*> found = lw->findItems(town, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
+    HELPER_COMPARE(found.size(), 1);
     lw->scrollToItem(found.front());
     QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(found.front()).center());
+    return true;
 }
 
 // How many pixels of the preview frame's area are the Sun's yellow or the words' white.
@@ -183,15 +186,16 @@ int litPixels()
 }
 
 // The definition's state at each load.
-void checkFresh()
+[[nodiscard]] bool checkFresh()
 {
     frmSoleil& w = frmSoleil::get();
-    QCOMPARE(w.List1.listIndex(), -1);
-    QVERIFY(w.List1.text().isEmpty());
-    QVERIFY(listWidget()->selectedItems().isEmpty());
-    QVERIFY(!w.Image1.picture());
-    QVERIFY(w.Label1.visible());
-    QCOMPARE(drive::focused(w), &w.Command1);
+    HELPER_COMPARE(w.List1.listIndex(), -1);
+    HELPER_VERIFY(w.List1.text().isEmpty());
+    HELPER_VERIFY(listWidget()->selectedItems().isEmpty());
+    HELPER_VERIFY(!w.Image1.picture());
+    HELPER_VERIFY(w.Label1.visible());
+    HELPER_COMPARE(drive::focused(w), &w.Command1);
+    return true;
 }
 
 } // namespace
@@ -223,7 +227,7 @@ private slots:
 void SoleilTest::opensAsDefined()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     frmSoleil& w = frmSoleil::get();
     QCOMPARE(w.caption(), QStringLiteral("Apercu de l'éclipse"));
     QCOMPARE(w.scaleWidth(), 3900.0f);
@@ -238,7 +242,7 @@ void SoleilTest::opensAsDefined()
     QCOMPARE(w.Command1.caption(), QStringLiteral("Retour"));
     QCOMPARE(w.Image1.toolTip(), QStringLiteral("Aperçu de l'éclipse"));
     QCOMPARE(w.List1.backColor(), 0x80000018u);
-    checkFresh();
+    QVERIFY(checkFresh());
     // The store lies wholly below the client area.
     for (rt::Image* i : {&w.i42, &w.i43, &w.i44, &w.i45, &w.i46, &w.i47, &w.i48, &w.i49, &w.i50, &w.i51}) {
         QVERIFY2(i->picture() && i->picture()->image.size() == QSize(73, 73), qPrintable(i->name()));
@@ -250,7 +254,7 @@ void SoleilTest::opensAsDefined()
 void SoleilTest::listKeepsTheTownsInOrderAndEachHasItsEntry()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     frmSoleil& w = frmSoleil::get();
     QCOMPARE(w.List1.list(), kListOrder);
     QCOMPARE(listWidget()->count(), 113);
@@ -288,9 +292,9 @@ void SoleilTest::clickingATownShowsItsPicture()
     QFETCH(QString, town);
     QFETCH(QString, source);
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     frmSoleil& w = frmSoleil::get();
-    clickTown(town);
+    QVERIFY(clickTown(town));
     QCOMPARE(w.List1.text(), town);
     auto* expected = static_cast<rt::Image*>(w.control(source));
     QVERIFY(expected);
@@ -304,7 +308,7 @@ void SoleilTest::clickingATownShowsItsPicture()
 void SoleilTest::arrowKeysWalkTheWholeList()
 {
     fakes::Session s;
-    open(Opening::PathMap);
+    QVERIFY(open(Opening::PathMap));
     frmSoleil& w = frmSoleil::get();
     drive::key(w, Qt::Key_Tab);
     QCOMPARE(drive::focused(w), &w.List1);
@@ -329,27 +333,27 @@ void SoleilTest::arrowKeysWalkTheWholeList()
 void SoleilTest::secondTownReplacesSameTownKeeps()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     frmSoleil& w = frmSoleil::get();
-    clickTown(QStringLiteral("Paris"));
+    QVERIFY(clickTown(QStringLiteral("Paris")));
     QVERIFY(w.Image1.picture() == w.i50.picture());
-    clickTown(QStringLiteral("Dunkerque"));
+    QVERIFY(clickTown(QStringLiteral("Dunkerque")));
     QVERIFY(w.Image1.picture() == w.i51.picture());
     const rt::Picture shown = w.Image1.picture();
-    clickTown(QStringLiteral("Dunkerque"));
+    QVERIFY(clickTown(QStringLiteral("Dunkerque")));
     QVERIFY(w.Image1.picture() == shown);
     QCOMPARE(w.List1.text(), QStringLiteral("Dunkerque"));
     // Two towns of one group show the very same picture.
-    clickTown(QStringLiteral("La Hague"));
+    QVERIFY(clickTown(QStringLiteral("La Hague")));
     QVERIFY(w.Image1.picture() == shown);
 }
 
 void SoleilTest::noSelectionLeavesTheFrameAsItWas()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     frmSoleil& w = frmSoleil::get();
-    clickTown(QStringLiteral("Foix"));
+    QVERIFY(clickTown(QStringLiteral("Foix")));
     QVERIFY(w.Image1.picture() == w.i42.picture());
     // A selection cleared from code still runs the click: no name matches, nothing is reset.
     drive::run([&w] { w.List1.setListIndex(-1); });
@@ -361,12 +365,12 @@ void SoleilTest::noSelectionLeavesTheFrameAsItWas()
 void SoleilTest::pictureCoversTheWordInTheFrame()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     QCOMPARE(litPixels(), 0);
-    clickTown(QStringLiteral("Ajaccio"));
+    QVERIFY(clickTown(QStringLiteral("Ajaccio")));
     const int crescent = litPixels();
     QVERIFY2(crescent > 800, qPrintable(QString::number(crescent)));
-    clickTown(QStringLiteral("Bayonne"));
+    QVERIFY(clickTown(QStringLiteral("Bayonne")));
     const int beads = litPixels();
     QVERIFY2(beads > 0 && beads < crescent / 10, qPrintable(QString::number(beads)));
 }
@@ -386,7 +390,7 @@ void SoleilTest::enterOrSpaceRightAfterOpeningCloses()
     QFETCH(Opening, how);
     QFETCH(Qt::Key, key);
     fakes::Session s;
-    open(how);
+    QVERIFY(open(how));
     frmSoleil& w = frmSoleil::get();
     drive::key(w, key);
     QVERIFY(!w.isLoaded());
@@ -399,10 +403,10 @@ void SoleilTest::enterOrSpaceRightAfterOpeningCloses()
 void SoleilTest::retourFreesThePathMap()
 {
     fakes::Session s;
-    open(Opening::PathMap);
+    QVERIFY(open(Opening::PathMap));
     frmSoleil& w = frmSoleil::get();
     FrmTrajec& map = FrmTrajec::get();
-    clickTown(QStringLiteral("Reims"));
+    QVERIFY(clickTown(QStringLiteral("Reims")));
     QVERIFY(!map.enabledNow());
     drive::click(w.Command1);
     QVERIFY(!w.isLoaded());
@@ -415,7 +419,7 @@ void SoleilTest::retourFreesThePathMap()
 void SoleilTest::retourFromTheMenuLeavesNoHiddenPathMap()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     drive::click(frmSoleil::get().Command1);
     QVERIFY(!frmSoleil::get().isLoaded());
     QVERIFY(!FrmTrajec::get().isLoaded());
@@ -445,9 +449,9 @@ void SoleilTest::retourAsTheLastWindowEndsTheProgram()
 void SoleilTest::showingItAgainKeepsTheChoice()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     frmSoleil& w = frmSoleil::get();
-    clickTown(QStringLiteral("Strasbourg"));
+    QVERIFY(clickTown(QStringLiteral("Strasbourg")));
     QVERIFY(form1test::choose(Form1::get().kgj));
     QVERIFY(w.visibleNow());
     QCOMPARE(w.List1.text(), QStringLiteral("Strasbourg"));
@@ -457,14 +461,14 @@ void SoleilTest::showingItAgainKeepsTheChoice()
 void SoleilTest::reopenedAfterRetourStartsAfresh()
 {
     fakes::Session s;
-    open(Opening::PathMap);
+    QVERIFY(open(Opening::PathMap));
     frmSoleil& w = frmSoleil::get();
-    clickTown(QStringLiteral("Saint-Étienne"));
+    QVERIFY(clickTown(QStringLiteral("Saint-Étienne")));
     QVERIFY(w.Image1.picture() == w.i45.picture());
     drive::click(w.Command1);
     QVERIFY(!w.isLoaded());
     QVERIFY(form1test::choose(Form1::get().kgj));
-    checkFresh();
+    QVERIFY(checkFresh());
     QCOMPARE(litPixels(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/view.h"
 #include "shell/Form1.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -14,11 +15,12 @@
 namespace {
 
 // The main window, then the map from its menu: the usual way in.
-void openFromMain()
+[[nodiscard]] bool openFromMain()
 {
     drive::run([] { Form1::get().Show(); });
-    QVERIFY(form1test::choose(Form1::get().gh));
-    QVERIFY(FrmTrajec::get().visibleNow());
+    HELPER_VERIFY(form1test::choose(Form1::get().gh));
+    HELPER_VERIFY(FrmTrajec::get().visibleNow());
+    return true;
 }
 
 // What the preview's "Retour" does to the map, through the window-level API only.
@@ -35,17 +37,18 @@ struct Place {
 };
 
 // The button row as stored: each button in its place, the pressed looks behind.
-void checkRowAsStored(FrmTrajec& m)
+[[nodiscard]] bool checkRowAsStored(FrmTrajec& m)
 {
     const std::pair<rt::Image*, Place> row[] = {
         {&m.Image6, {7320, 5880}}, {&m.Image4, {8040, 5880}}, {&m.Image3, {8760, 5880}},
         {&m.Image5, {8040, 5880}}, {&m.Image7, {7320, 5880}},
     };
     for (const auto& [image, place] : row) {
-        QVERIFY2(image->visible(), qPrintable(image->name()));
-        QCOMPARE(image->left(), place.left);
-        QCOMPARE(image->top(), place.top);
+        HELPER_VERIFY2(image->visible(), qPrintable(image->name()));
+        HELPER_COMPARE(image->left(), place.left);
+        HELPER_COMPARE(image->top(), place.top);
     }
+    return true;
 }
 
 } // namespace
@@ -72,7 +75,7 @@ private slots:
 void TrajecTest::opensOverTheMainWindowAsDefined()
 {
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     QCOMPARE(m.caption(), QStringLiteral("Trajectoire de l'éclipse du 11/08/1999"));
     QCOMPARE(m.scaleWidth(), 9345.0f);
@@ -84,7 +87,7 @@ void TrajecTest::opensOverTheMainWindowAsDefined()
     QVERIFY(flags & Qt::Tool);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    checkRowAsStored(m);
+    QVERIFY(checkRowAsStored(m));
     QCOMPARE(m.Image6.toolTip(), QStringLiteral("Regarder sans risque les éclipses"));
     QCOMPARE(m.Image4.toolTip(), QStringLiteral("Aperçu de l'éclipse"));
     QCOMPARE(m.Image3.toolTip(), QStringLiteral("Retour"));
@@ -106,7 +109,7 @@ void TrajecTest::opensOverTheMainWindowAsDefined()
 void TrajecTest::notesKeepTheirLeadingBlanks()
 {
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     struct Note {
         rt::Label* label;
@@ -151,7 +154,7 @@ void TrajecTest::retourNudgesThenClosesWherever()
     QFETCH(int, button);
     QFETCH(bool, offThePicture);
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     drive::press(m.Image3, Qt::MouseButton(button));
     QCOMPARE(m.Image3.left(), 8810.0f);
@@ -190,7 +193,7 @@ void TrajecTest::pressedLookLastsWhileTheButtonIsDown()
     QFETCH(QString, twin);
     QFETCH(int, mouse);
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     auto* b = static_cast<rt::Image*>(m.control(button));
     auto* t = static_cast<rt::Image*>(m.control(twin));
@@ -217,7 +220,7 @@ void TrajecTest::pressedLookLastsWhileTheButtonIsDown()
 void TrajecTest::previewLocksTheMapUntilItsReturn()
 {
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     drive::click(m.Image4);
     QVERIFY(frmSoleil::get().visibleNow());
@@ -253,7 +256,7 @@ void TrajecTest::previewLocksTheMapUntilItsReturn()
 void TrajecTest::safeViewingLeavesTheMapUsableAndStaysSingle()
 {
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     int adviceLoads = 0;
     frmVoir::get().Load = [&] { ++adviceLoads; };
@@ -279,7 +282,7 @@ void TrajecTest::safeViewingLeavesTheMapUsableAndStaysSingle()
 void TrajecTest::showingADisabledMapKeepsItDisabled()
 {
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     drive::click(m.Image4);
     QVERIFY(!m.enabledNow());
@@ -311,7 +314,7 @@ void TrajecTest::reEnablingAnUnloadedMapLoadsItQuietly()
         FrmTrajec& m = FrmTrajec::get();
         QVERIFY(m.visibleNow());
         QVERIFY(m.enabledNow());
-        checkRowAsStored(m);
+        QVERIFY(checkRowAsStored(m));
     }
     // A map loaded that way, and never shown, keeps no program alive.
     {
@@ -326,7 +329,7 @@ void TrajecTest::retourLeavesTheAdviceAndEndsOnlyWhenNothingRemains()
     // Opened from the main window: the main window and the advice remain.
     {
         fakes::Session s;
-        openFromMain();
+        QVERIFY(openFromMain());
         FrmTrajec& m = FrmTrajec::get();
         drive::click(m.Image6);
         drive::activate(m);
@@ -340,7 +343,7 @@ void TrajecTest::retourLeavesTheAdviceAndEndsOnlyWhenNothingRemains()
     // unless the advice is still open.
     for (bool adviceOpen : {false, true}) {
         fakes::Session s;
-        openFromMain();
+        QVERIFY(openFromMain());
         FrmTrajec& m = FrmTrajec::get();
         if (adviceOpen)
             drive::click(m.Image6);
@@ -357,7 +360,7 @@ void TrajecTest::retourLeavesTheAdviceAndEndsOnlyWhenNothingRemains()
 void TrajecTest::closeBoxActsOnlyWhileEnabled()
 {
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     drive::click(m.Image4);
     m.window()->close();
@@ -381,7 +384,7 @@ void TrajecTest::everyOpeningStartsFromTheDefinition()
 {
     QFETCH(QString, button);
     fakes::Session s;
-    openFromMain();
+    QVERIFY(openFromMain());
     FrmTrajec& m = FrmTrajec::get();
     // Left mid-press by the close box: the pressed look and the nudge are forgotten.
     drive::press(*m.control(button));
@@ -390,7 +393,7 @@ void TrajecTest::everyOpeningStartsFromTheDefinition()
     QVERIFY(!m.isLoaded());
     QVERIFY(!frmSoleil::get().isLoaded() && !frmVoir::get().isLoaded());
     QVERIFY(form1test::choose(Form1::get().gh));
-    checkRowAsStored(m);
+    QVERIFY(checkRowAsStored(m));
     QVERIFY(m.enabledNow());
     drive::releaseAt(m, 1000, 1000);
     QVERIFY(m.visibleNow());

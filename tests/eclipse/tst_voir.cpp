@@ -4,6 +4,7 @@
 #include "runtime/view.h"
 #include "shell/Form1.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -12,12 +13,13 @@
 namespace {
 
 // The main window, the map from its menu, then the advice from the map's glasses.
-void openAdvice()
+[[nodiscard]] bool openAdvice()
 {
     drive::run([] { Form1::get().Show(); });
-    QVERIFY(form1test::choose(Form1::get().gh));
+    HELPER_VERIFY(form1test::choose(Form1::get().gh));
     drive::click(FrmTrajec::get().Image6);
-    QVERIFY(frmVoir::get().visibleNow());
+    HELPER_VERIFY(frmVoir::get().visibleNow());
+    return true;
 }
 
 enum class Closing { Click, Enter, KeypadEnter, Space, AltK, CloseBox };
@@ -41,7 +43,7 @@ private slots:
 void VoirTest::opensWithItsDefinitionAndOkFocused()
 {
     fakes::Session s;
-    openAdvice();
+    QVERIFY(openAdvice());
     frmVoir& v = frmVoir::get();
     QCOMPARE(v.caption(), QStringLiteral("Regarder sans risque les éclipses"));
     QCOMPARE(v.scaleWidth(), 5310.0f);
@@ -79,7 +81,7 @@ void VoirTest::opensWithItsDefinitionAndOkFocused()
 void VoirTest::okIsTheOnlyStopOfTheTabOrder()
 {
     fakes::Session s;
-    openAdvice();
+    QVERIFY(openAdvice());
     frmVoir& v = frmVoir::get();
     for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab}) {
         drive::key(v, k);
@@ -102,7 +104,7 @@ void VoirTest::everyWayOutUnloadsOnlyTheAdvice()
 {
     QFETCH(Closing, closing);
     fakes::Session s;
-    openAdvice();
+    QVERIFY(openAdvice());
     frmVoir& v = frmVoir::get();
     switch (closing) {
     case Closing::Click: drive::click(v.Command1); break;
@@ -138,7 +140,7 @@ void VoirTest::otherKeysLeaveItOpen()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     fakes::Session s;
-    openAdvice();
+    QVERIFY(openAdvice());
     frmVoir& v = frmVoir::get();
     drive::key(v, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(v.visibleNow());
@@ -147,7 +149,7 @@ void VoirTest::otherKeysLeaveItOpen()
 void VoirTest::theAdviceAloneEndsTheProgramWhenClosed()
 {
     fakes::Session s;
-    openAdvice();
+    QVERIFY(openAdvice());
     // The map and the main window went first; the advice is the last window.
     drive::click(FrmTrajec::get().Image3);
     Form1::get().window()->close();

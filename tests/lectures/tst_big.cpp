@@ -77,7 +77,7 @@ void BigTest::openersSetTheFirstPage()
         shownAtLoad = big.visibleNow();
         own();
     };
-    bigtest::open(Lecture(lecture), false);
+    QVERIFY(bigtest::open(Lecture(lecture), false));
     QCOMPARE(loads, 1);
     QCOMPARE(shownAtLoad, std::optional<bool>(false));
     const bool bigBang = Lecture(lecture) == Lecture::BigBang;
@@ -110,7 +110,7 @@ void BigTest::unrollShowsTheTextAndSpeaksPageOne()
     QFETCH(int, lecture);
     QFETCH(QString, sound);
     fakes::Session s;
-    bigtest::open(Lecture(lecture), false);
+    QVERIFY(bigtest::open(Lecture(lecture), false));
     FrmBig& big = FrmBig::get();
     // The top stays put while the window grows downwards.
     const float top = big.top();
@@ -137,7 +137,7 @@ void BigTest::unrollShowsTheTextAndSpeaksPageOne()
 void BigTest::unrollEndsOnTheMarkItself()
 {
     fakes::Session s;
-    bigtest::open(Lecture::BigBang, false);
+    QVERIFY(bigtest::open(Lecture::BigBang, false));
     FrmBig& big = FrmBig::get();
     drive::run([&] { big.setHeight(900); });
     for (int tick = 1; tick <= 22; ++tick)
@@ -155,7 +155,7 @@ void BigTest::pagingDuringTheUnrollSilencesPageOne()
 {
     for (Lecture l : {Lecture::BigBang, Lecture::Future}) {
         fakes::Session s;
-        bigtest::open(l, false);
+        QVERIFY(bigtest::open(l, false));
         FrmBig& big = FrmBig::get();
         for (int i = 0; i < 10; ++i)
             big.Timer1.tick();
@@ -180,7 +180,7 @@ void BigTest::entriesRefuseWhileTheWindowIsUp()
         for (Lecture asked : {Lecture::BigBang, Lecture::Future}) {
             for (int pagesOn : {-1, 0, 3}) {
                 fakes::Session s;
-                bigtest::open(shown, pagesOn >= 0);
+                QVERIFY(bigtest::open(shown, pagesOn >= 0));
                 FrmBig& big = FrmBig::get();
                 if (pagesOn > 0)
                     bigtest::next(pagesOn);
@@ -218,7 +218,7 @@ void BigTest::entriesRefuseWhileTheWindowIsUp()
 void BigTest::cursorBlinksFromTheLoad()
 {
     fakes::Session s;
-    bigtest::open(Lecture::Future, false);
+    QVERIFY(bigtest::open(Lecture::Future, false));
     FrmBig& big = FrmBig::get();
     QCOMPARE(big.Tim.interval(), 200);
     QVERIFY(big.Shape3.visible());
@@ -240,7 +240,7 @@ void BigTest::okClosesOnAnyPageAndTheNextOpeningStartsAfresh()
     for (int pagesOn : {0, 2, 3, 4, 6}) {
         for (Lecture reopened : {Lecture::BigBang, Lecture::Future}) {
             fakes::Session s;
-            bigtest::open(Lecture::Future);
+            QVERIFY(bigtest::open(Lecture::Future));
             FrmBig& big = FrmBig::get();
             bigtest::next(pagesOn);
             for (int i = 0; i < 7; ++i) {
@@ -255,7 +255,7 @@ void BigTest::okClosesOnAnyPageAndTheNextOpeningStartsAfresh()
             QVERIFY(Form1::get().visibleNow() && Form1::get().enabledNow());
             QVERIFY(!s.ended());
 
-            bigtest::open(reopened, false);
+            QVERIFY(bigtest::open(reopened, false));
             QVERIFY(s.machine.messages->shown.empty());
             QCOMPARE(big.height(), 800.0f);
             for (const Stored& c : kStored) {
@@ -281,7 +281,7 @@ void BigTest::okClosesOnAnyPageAndTheNextOpeningStartsAfresh()
 void BigTest::okDuringTheUnrollAndByTheKeyboard()
 {
     fakes::Session s;
-    bigtest::open(Lecture::BigBang, false);
+    QVERIFY(bigtest::open(Lecture::BigBang, false));
     FrmBig& big = FrmBig::get();
     for (int i = 0; i < 5; ++i)
         big.Timer1.tick();
@@ -289,7 +289,7 @@ void BigTest::okDuringTheUnrollAndByTheKeyboard()
     QVERIFY(!big.isLoaded());
     QCOMPARE(s.machine.sound->played, (QStringList{"Vexlum.wav", "45.wav"}));
     QVERIFY(!s.ended());
-    bigtest::open(Lecture::Future, false);
+    QVERIFY(bigtest::open(Lecture::Future, false));
     QCOMPARE(big.height(), 800.0f);
     bigtest::unroll();
     QCOMPARE(s.machine.sound->played.last(), QStringLiteral("1b.wav"));
@@ -302,7 +302,7 @@ void BigTest::aHiddenLoadIsShownByTheEntry()
     FrmBig& big = FrmBig::get();
     drive::run([&] { (void)big.caption(); });
     QVERIFY(big.isLoaded() && !big.visibleNow());
-    bigtest::open(Lecture::BigBang);
+    QVERIFY(bigtest::open(Lecture::BigBang));
     QVERIFY(s.machine.messages->shown.empty());
     QCOMPARE(big.LblPage.caption(), QStringLiteral("Page 1 / 5"));
     QCOMPARE(s.machine.sound->played.last(), QStringLiteral("1.wav"));
@@ -311,7 +311,7 @@ void BigTest::aHiddenLoadIsShownByTheEntry()
 void BigTest::lookOfTheWindow()
 {
     fakes::Session s;
-    bigtest::open(Lecture::BigBang);
+    QVERIFY(bigtest::open(Lecture::BigBang));
     FrmBig& big = FrmBig::get();
     QWidget* w = big.window();
     // No title bar, no taskbar button.

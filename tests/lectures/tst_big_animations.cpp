@@ -40,7 +40,7 @@ private slots:
 void BigAnimationsTest::expansionCycles()
 {
     fakes::Session s;
-    bigtest::open(Lecture::BigBang);
+    QVERIFY(bigtest::open(Lecture::BigBang));
     bigtest::next();
     // From the stored places the first cycle ends at the 161st tick; later
     // cycles start 360 twips apart and last 156 ticks.
@@ -61,7 +61,7 @@ void BigAnimationsTest::expansionCycles()
 void BigAnimationsTest::expansionGoesOnFromWhereTheContractionStopped()
 {
     fakes::Session s;
-    bigtest::open(Lecture::Future);
+    QVERIFY(bigtest::open(Lecture::Future));
     bigtest::next(5);   // page 6: the contraction
     for (int i = 0; i < 50; ++i)
         big().Timer5.tick();
@@ -83,7 +83,7 @@ void BigAnimationsTest::expansionGoesOnFromWhereTheContractionStopped()
 void BigAnimationsTest::flashSwellsAboutItsMiddle()
 {
     fakes::Session s;
-    bigtest::open(Lecture::BigBang);
+    QVERIFY(bigtest::open(Lecture::BigBang));
     bigtest::next(2);
     rt::Shape& flash = big().Shape;
     QVERIFY(flash.visible());
@@ -112,7 +112,7 @@ void BigAnimationsTest::flashSwellsAboutItsMiddle()
 void BigAnimationsTest::ballIsThrownAndFallsBack()
 {
     fakes::Session s;
-    bigtest::open(Lecture::Future);
+    QVERIFY(bigtest::open(Lecture::Future));
     bigtest::next(3);
     QVERIFY(big().ImBalle.visible() && big().ImSol.visible());
     QCOMPARE(big().PosBalle, 0);
@@ -152,7 +152,7 @@ void BigAnimationsTest::ballIsThrownAndFallsBack()
 void BigAnimationsTest::ballStaysWithinItsRangeOverManyThrows()
 {
     fakes::Session s;
-    bigtest::open(Lecture::Future);
+    QVERIFY(bigtest::open(Lecture::Future));
     bigtest::next(3);
     float highest = 2835, lowest = 0;
     std::int32_t lowStart = 0, highStart = 0;
@@ -174,7 +174,7 @@ void BigAnimationsTest::ballStaysWithinItsRangeOverManyThrows()
 void BigAnimationsTest::ballCarriesOnAfterTheWindowIsOpenedAgain()
 {
     fakes::Session s;
-    bigtest::open(Lecture::Future);
+    QVERIFY(bigtest::open(Lecture::Future));
     bigtest::next(3);
     for (int i = 0; i < 10; ++i)
         big().Timer4.tick();
@@ -183,7 +183,7 @@ void BigAnimationsTest::ballCarriesOnAfterTheWindowIsOpenedAgain()
     QVERIFY(big().VitBalle != 150);
     drive::click(big().Command3);
 
-    bigtest::open(Lecture::Future);
+    QVERIFY(bigtest::open(Lecture::Future));
     QCOMPARE(big().VitBalle, std::int16_t(150));
     bigtest::next(3);
     // At its resting place until the first tick, then higher than it was left.
@@ -206,7 +206,7 @@ void BigAnimationsTest::contractionCycles()
     // Page 6 is reached from either side; both place the galaxies afresh.
     for (bool fromTheEnd : {false, true}) {
         fakes::Session s;
-        bigtest::open(Lecture::Future);
+        QVERIFY(bigtest::open(Lecture::Future));
         bigtest::next(2);
         for (int i = 0; i < 30; ++i)
             big().Timer2.tick();
@@ -233,7 +233,7 @@ void BigAnimationsTest::contractionCycles()
 void BigAnimationsTest::leavingAPageFreezesItsAnimation()
 {
     fakes::Session s;
-    bigtest::open(Lecture::BigBang);
+    QVERIFY(bigtest::open(Lecture::BigBang));
     bigtest::next();
     for (int i = 0; i < 5; ++i)
         big().Timer2.tick();

@@ -1,5 +1,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "tests/lectures/tst_big_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/fakes.h"
 
 #include <QTest>
@@ -94,26 +95,27 @@ bool named(const std::vector<const char*>& list, const char* name)
 
 enum class Way { Forward, Back };
 
-void checkPage(const Page& page, Way way, Lecture lecture, const fakes::Session& s)
+[[nodiscard]] bool checkPage(const Page& page, Way way, Lecture lecture, const fakes::Session& s)
 {
     FrmBig& big = FrmBig::get();
     const QByteArray where = QByteArray(page.caption) + (way == Way::Forward ? " (forward)" : " (back)");
-    QCOMPARE(big.LblPage.caption(), QString::fromUtf8(page.caption));
+    HELPER_COMPARE(big.LblPage.caption(), QString::fromUtf8(page.caption));
     const char* text = way == Way::Back && page.back ? page.back : page.forward;
-    QVERIFY2(big.LblText.caption() == QString::fromUtf8(text), where);
+    HELPER_VERIFY2(big.LblText.caption() == QString::fromUtf8(text), where);
     for (const char* name : kIllustrations)
-        QVERIFY2(big.control(QString::fromLatin1(name))->visible() == named(page.shown, name),
-                 where + " " + name);
+        HELPER_VERIFY2(big.control(QString::fromLatin1(name))->visible() == named(page.shown, name),
+                       where + " " + name);
     for (const char* name : kTimers) {
         const bool running = page.timer && QByteArray(page.timer) == name;
-        QVERIFY2(static_cast<rt::Timer*>(big.control(QString::fromLatin1(name)))->running() == running,
-                 where + " " + name);
+        HELPER_VERIFY2(static_cast<rt::Timer*>(big.control(QString::fromLatin1(name)))->running() == running,
+                       where + " " + name);
     }
-    QVERIFY2(big.Command1.enabled() == page.previous, where);
-    QVERIFY2(big.Command2.enabled() == page.next, where);
-    QVERIFY2(big.ImBig.visible() == (lecture == Lecture::BigBang), where);
-    QVERIFY2(big.ImJour.visible() == (lecture == Lecture::Future), where);
-    QVERIFY2(s.machine.sound->played.last() == QString::fromLatin1(page.sound), where);
+    HELPER_VERIFY2(big.Command1.enabled() == page.previous, where);
+    HELPER_VERIFY2(big.Command2.enabled() == page.next, where);
+    HELPER_VERIFY2(big.ImBig.visible() == (lecture == Lecture::BigBang), where);
+    HELPER_VERIFY2(big.ImJour.visible() == (lecture == Lecture::Future), where);
+    HELPER_VERIFY2(s.machine.sound->played.last() == QString::fromLatin1(page.sound), where);
+    return true;
 }
 
 } // namespace
@@ -134,16 +136,16 @@ void BigPagesTest::everyPageLooksAsItsRowSays()
     for (Lecture lecture : {Lecture::BigBang, Lecture::Future}) {
         const std::vector<Page>& pages = lecture == Lecture::BigBang ? kBigBang : kFuture;
         fakes::Session s;
-        bigtest::open(lecture);
-        checkPage(pages[0], Way::Forward, lecture, s);
+        QVERIFY(bigtest::open(lecture));
+        QVERIFY(checkPage(pages[0], Way::Forward, lecture, s));
         for (int round = 0; round < 2; ++round) {
             for (size_t i = 1; i < pages.size(); ++i) {
                 bigtest::next();
-                checkPage(pages[i], Way::Forward, lecture, s);
+                QVERIFY(checkPage(pages[i], Way::Forward, lecture, s));
             }
             for (size_t i = pages.size() - 1; i-- > 0;) {
                 bigtest::previous();
-                checkPage(pages[i], Way::Back, lecture, s);
+                QVERIFY(checkPage(pages[i], Way::Back, lecture, s));
             }
         }
         // Two full rounds: one sound per page change, none left out, none extra.
@@ -155,7 +157,7 @@ void BigPagesTest::everyPageLooksAsItsRowSays()
 void BigPagesTest::oneClickMovesOnePageWithItsOwnSound()
 {
     fakes::Session s;
-    bigtest::open(Lecture::Future);
+    QVERIFY(bigtest::open(Lecture::Future));
     bigtest::next(2);
     QCOMPARE(FrmBig::get().LblPage.caption(), QStringLiteral("Page 3 / 7"));
     QCOMPARE(s.machine.sound->played, (QStringList{"Vexlum.wav", "1b.wav", "2b.wav", "3b.wav"}));
@@ -169,7 +171,7 @@ void BigPagesTest::aCaptionNoRowKnowsChangesNothing()
     // Close to a real caption, but not equal: case, blanks, the stored one.
     for (const char* odd : {"Page 0 / 0", "page 2 / 5", "Page 2/5", "Page 3 / 7 ", "Page 8 / 7"}) {
         fakes::Session s;
-        bigtest::open(Lecture::BigBang);
+        QVERIFY(bigtest::open(Lecture::BigBang));
         FrmBig& big = FrmBig::get();
         bigtest::next();
         drive::run([&] { big.LblPage.setCaption(QString::fromLatin1(odd)); });
@@ -191,7 +193,7 @@ void BigPagesTest::disabledEndsOfTheLectureIgnoreClicks()
 {
     for (Lecture lecture : {Lecture::BigBang, Lecture::Future}) {
         fakes::Session s;
-        bigtest::open(lecture);
+        QVERIFY(bigtest::open(lecture));
         FrmBig& big = FrmBig::get();
         const QString first = big.LblPage.caption();
         bigtest::previous();

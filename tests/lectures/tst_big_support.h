@@ -4,6 +4,7 @@
 #include "lectures/FrmBig.h"
 #include "shell/Form1.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 
 #include <QTest>
@@ -24,14 +25,15 @@ inline void unroll()
 }
 
 // The main window, then the lecture from its menu, unrolled.
-inline void open(Lecture l, bool unrolled = true)
+[[nodiscard]] inline bool open(Lecture l, bool unrolled = true)
 {
     if (!Form1::get().isLoaded())
         showMain();
-    QVERIFY(form1test::choose(entryOf(l)));
-    QVERIFY(FrmBig::get().visibleNow());
+    HELPER_VERIFY(form1test::choose(entryOf(l)));
+    HELPER_VERIFY(FrmBig::get().visibleNow());
     if (unrolled)
         unroll();
+    return true;
 }
 
 inline void next(int times = 1)

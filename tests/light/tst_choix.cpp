@@ -66,7 +66,7 @@ private slots:
 void ChoixTest::opensAsDefined()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     QCOMPARE(c.caption(), QStringLiteral("Choix"));
     QCOMPARE(c.scaleWidth(), 3720.0f);
@@ -93,7 +93,7 @@ void ChoixTest::opensAsDefined()
 void ChoixTest::moonTurnsOnePhasePerTick()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     // Two full turns: the new moon comes back after the waning crescent.
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2};
@@ -107,7 +107,7 @@ void ChoixTest::moonTurnsOnePhasePerTick()
 void ChoixTest::eachPhaseLeadsToTheNext()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     // Every starting phase, the waning crescent and the new moon included:
     // one tick, one phase, never two.
@@ -121,7 +121,7 @@ void ChoixTest::eachPhaseLeadsToTheNext()
 void ChoixTest::pictureOutsideTheCycleStays()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     struct Case { const char* what; rt::Picture picture; };
     const Case cases[] = {
@@ -142,7 +142,7 @@ void ChoixTest::pictureOutsideTheCycleStays()
 void ChoixTest::everyOpeningStartsAtTheNewMoon()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     for (int i = 0; i < 3; ++i)
         c.Timer1.tick();
@@ -165,7 +165,7 @@ void ChoixTest::everyOpeningStartsAtTheNewMoon()
 void ChoixTest::crossLightsUnderThePointerUntilTheBackground()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     struct Step { const char* what; rt::Control* over; bool lit; };
     const Step steps[] = {
@@ -191,7 +191,7 @@ void ChoixTest::crossLightsUnderThePointerUntilTheBackground()
 void ChoixTest::clicksOffTheButtonsDoNothing()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     const Scene before = scene();
     drive::click(c.Label1);
@@ -217,7 +217,7 @@ void ChoixTest::keysRightAfterOpeningDoNothing()
 {
     QFETCH(int, key);
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     const Scene before = scene();
     drive::key(c, Qt::Key(key));
@@ -229,7 +229,7 @@ void ChoixTest::keysRightAfterOpeningDoNothing()
 void ChoixTest::hiddenCancelButtonLeavesEverythingAsItIs()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     c.Timer1.tick();
     const Scene before = scene();
@@ -250,7 +250,7 @@ void ChoixTest::hiddenCancelButtonLeavesEverythingAsItIs()
 void ChoixTest::tabWalksThroughTheButtons()
 {
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     const rt::Control* order[] = {&c.Command1, &c.Command2, &c.Command3, &c.Command4, &c.Command5, &c.Command6,
                                   &c.Command1};

@@ -80,7 +80,7 @@ void ChoixMovesTest::slidesStopShortOfTheThresholdAndLaunch()
     for (const Launch& l : launches) {
         const QByteArray what = QByteArray(l.what) + " (" + QString(separator).toLatin1() + ")";
         fakes::Session s;
-        choixtest::open();
+        QVERIFY(choixtest::open());
         FrmChoix& c = FrmChoix::get();
         if (l.edge == Edge::Top)
             c.setTop(l.start);
@@ -134,7 +134,7 @@ void ChoixMovesTest::accessKeysAndTheFocusedButtonLaunch()
     };
     for (const Way& w : ways) {
         fakes::Session s;
-        choixtest::open();
+        QVERIFY(choixtest::open());
         FrmChoix& c = FrmChoix::get();
         c.setTop(1800);
         c.setLeft(2400);
@@ -165,7 +165,7 @@ void ChoixMovesTest::rollUpShrinksToTheTitleBarAndReturnsToMain()
     for (const Case& k : cases) {
         const QByteArray what = QByteArray(k.what) + " (" + QString(separator).toLatin1() + ")";
         fakes::Session s;
-        choixtest::open();
+        QVERIFY(choixtest::open());
         FrmChoix& c = FrmChoix::get();
         // The client area's 3135 twips plus the title bar and the frame.
         QCOMPARE(c.height(), 3510.0f);
@@ -196,7 +196,7 @@ void ChoixMovesTest::rollUpFromThePointersWayIn()
     // A click aimed at the cross brings the pointer over it first: the lit
     // twin comes forward and takes the click.
     fakes::Session s;
-    choixtest::open();
+    QVERIFY(choixtest::open());
     FrmChoix& c = FrmChoix::get();
     drive::click(c.Image1);
     QVERIFY(Form1::get().visibleNow());

@@ -3,18 +3,20 @@
 // main window's button.
 #include "light/FrmChoix.h"
 #include "shell/Form1.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 
 #include <QTest>
 
 namespace choixtest {
 
-inline void open()
+[[nodiscard]] inline bool open()
 {
     drive::run([] { Form1::get().Show(); });
     drive::click(Form1::get().Command2);
-    QVERIFY(FrmChoix::get().visibleNow());
-    QVERIFY(!Form1::get().isLoaded());
+    HELPER_VERIFY(FrmChoix::get().visibleNow());
+    HELPER_VERIFY(!Form1::get().isLoaded());
+    return true;
 }
 
 } // namespace choixtest

@@ -4,6 +4,7 @@
 #include "runtime/view.h"
 #include "shell/Form1.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -25,28 +26,30 @@ const char* const kEarth10 = "10x le tour de la Terre";
 const char* const kMoon = "Terre-Lune";
 const char* const kSun = "Terre-Soleil";
 
-void openFromTheMenu()
+[[nodiscard]] bool openFromTheMenu()
 {
     drive::run([] { Form1::get().Show(); });
-    QVERIFY(form1test::choose(Form1::get().mnuLum));
-    QVERIFY(FrmInfos::get().visibleNow());
-    QVERIFY(!Form1::get().isLoaded());
+    HELPER_VERIFY(form1test::choose(Form1::get().mnuLum));
+    HELPER_VERIFY(FrmInfos::get().visibleNow());
+    HELPER_VERIFY(!Form1::get().isLoaded());
+    return true;
 }
 
 // Opens the box's list and clicks the item, as the user picks it.
-void pick(rt::ComboBox& combo, const QString& item)
+[[nodiscard]] bool pick(rt::ComboBox& combo, const QString& item)
 {
     auto* cb = qobject_cast<QComboBox*>(combo.widget());
-    QVERIFY(cb);
+    HELPER_VERIFY(cb);
     const int row = cb->findText(item, Qt::MatchExactly);
-    QVERIFY2(row >= 0, qPrintable(item));
+    HELPER_VERIFY2(row >= 0, qPrintable(item));
     cb->showPopup();
     QAbstractItemView* view = cb->view();
-    QVERIFY(view->isVisible());
+    HELPER_VERIFY(view->isVisible());
     const QPoint at = view->visualRect(cb->model()->index(row, 0)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QVERIFY(!view->isVisible());
-    QCOMPARE(combo.text(), item);
+    HELPER_VERIFY(!view->isVisible());
+    HELPER_COMPARE(combo.text(), item);
+    return true;
 }
 
 // Replaces a box's text by typing, as the user does in its text field.
@@ -118,11 +121,11 @@ void InfosTest::travelTimes()
     QFETCH(QString, distance);
     QFETCH(QString, time);
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
-    pick(f.Combo1, medium);
+    QVERIFY(pick(f.Combo1, medium));
     QCOMPARE(f.Text1.text(), velocity);
-    pick(f.Combo2, distance);
+    QVERIFY(pick(f.Combo2, distance));
     QCOMPARE(f.Label5.caption(), time);
     QVERIFY(s.machine.messages->shown.empty());
     QVERIFY(!s.ended());
@@ -131,14 +134,14 @@ void InfosTest::travelTimes()
 void InfosTest::mediumWithoutDistanceFillsOnlyTheVelocity()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
     QCOMPARE(f.Combo1.text(), QStringLiteral("Milieu"));
     QCOMPARE(f.Combo2.text(), QStringLiteral("Distance"));
-    pick(f.Combo1, QStringLiteral("Eau"));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Eau")));
     QCOMPARE(f.Text1.text(), QStringLiteral("225674,125"));
     QCOMPARE(f.Label5.caption(), QString());
-    pick(f.Combo1, QStringLiteral("Eau"));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Eau")));
     QCOMPARE(f.Text1.text(), QStringLiteral("225674,125"));
     QCOMPARE(f.Label5.caption(), QString());
     QVERIFY(s.machine.messages->shown.empty());
@@ -147,9 +150,9 @@ void InfosTest::mediumWithoutDistanceFillsOnlyTheVelocity()
 void InfosTest::distanceFirstIsRefusedThenTheMediumFillsBoth()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
-    pick(f.Combo2, QString::fromUtf8(kMoon));
+    QVERIFY(pick(f.Combo2, QString::fromUtf8(kMoon)));
     QCOMPARE(s.machine.messages->shown.size(), size_t(1));
     QCOMPARE(s.machine.messages->shown[0].prompt, kNoMedium);
     QCOMPARE(s.machine.messages->shown[0].buttons, 0);
@@ -158,7 +161,7 @@ void InfosTest::distanceFirstIsRefusedThenTheMediumFillsBoth()
     QCOMPARE(f.Text1.text(), QString());
     QCOMPARE(f.Combo2.text(), QString::fromUtf8(kMoon));
 
-    pick(f.Combo1, QStringLiteral("Verre"));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Verre")));
     QCOMPARE(f.Text1.text(), QStringLiteral("180547,632"));
     QCOMPARE(f.Label5.caption(), fakes::shown("2,12 sec"));
     QCOMPARE(s.machine.messages->shown.size(), size_t(1));
@@ -167,32 +170,32 @@ void InfosTest::distanceFirstIsRefusedThenTheMediumFillsBoth()
 void InfosTest::laterChoicesRecompute()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
-    pick(f.Combo1, QStringLiteral("Diamant"));
-    pick(f.Combo2, QString::fromUtf8(kSun));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Diamant")));
+    QVERIFY(pick(f.Combo2, QString::fromUtf8(kSun)));
     QCOMPARE(f.Label5.caption(), fakes::shown("20,17 min"));
-    pick(f.Combo1, QStringLiteral("Vide"));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Vide")));
     QCOMPARE(f.Label5.caption(), fakes::shown("8,31 min"));
-    pick(f.Combo2, QString::fromUtf8(kEarth10));
+    QVERIFY(pick(f.Combo2, QString::fromUtf8(kEarth10)));
     QCOMPARE(f.Label5.caption(), fakes::shown("1,33 sec"));
 }
 
 void InfosTest::typedDistanceCountsOnlyWhenExact()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
-    pick(f.Combo1, QStringLiteral("Eau"));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Eau")));
     // Not the exact name: the medium changes, the time stays empty.
     retype(f.Combo2, QStringLiteral("terre-lune"));
-    pick(f.Combo1, QStringLiteral("Verre"));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Verre")));
     QCOMPARE(f.Text1.text(), QStringLiteral("180547,632"));
     QCOMPARE(f.Label5.caption(), QString());
 
     retype(f.Combo2, QString::fromUtf8(kMoon));
     QCOMPARE(f.Combo2.text(), QString::fromUtf8(kMoon));
-    pick(f.Combo1, QStringLiteral("Eau"));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Eau")));
     QCOMPARE(f.Label5.caption(), fakes::shown("1,7 sec"));
     QVERIFY(s.machine.messages->shown.empty());
 }
@@ -224,15 +227,15 @@ void InfosTest::typedVelocity()
     QFETCH(QString, distance);
     QFETCH(QString, time);
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
-    pick(f.Combo1, QStringLiteral("Vide"));
-    pick(f.Combo2, QString::fromUtf8(kEarth10));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Vide")));
+    QVERIFY(pick(f.Combo2, QString::fromUtf8(kEarth10)));
     QCOMPARE(f.Label5.caption(), fakes::shown("1,33 sec"));
     retype(f.Text1, typed);
     QCOMPARE(f.Text1.text(), typed);
     QCOMPARE(f.Label5.caption(), fakes::shown("1,33 sec"));
-    pick(f.Combo2, distance);
+    QVERIFY(pick(f.Combo2, distance));
     QCOMPARE(f.Label5.caption(), time);
     QVERIFY(s.machine.messages->shown.empty());
     QVERIFY(f.visibleNow());
@@ -242,7 +245,7 @@ void InfosTest::typedVelocity()
 void InfosTest::keyboardPicksAMedium()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
     QCOMPARE(drive::focused(f), &f.Combo1);
     drive::key(f, Qt::Key_Down);
@@ -255,7 +258,7 @@ void InfosTest::keyboardPicksAMedium()
 void InfosTest::hoverTwins()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
     // As stored: every picture up, each twin behind its picture.
     for (rt::Image* img : {&f.Image2, &f.Image3, &f.Image4, &f.Image5})
@@ -303,10 +306,10 @@ void InfosTest::okReturnsToAFreshMainWindow()
     QFETCH(int, button);
     QFETCH(bool, returns);
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
-    pick(f.Combo1, QStringLiteral("Air"));
-    pick(f.Combo2, QString::fromUtf8(kSun));
+    QVERIFY(pick(f.Combo1, QStringLiteral("Air")));
+    QVERIFY(pick(f.Combo2, QString::fromUtf8(kSun)));
     drive::moveAt(f, 2800, 2700);
     drive::moveOver(f.Image2);
     QVERIFY(f.Image3.visible() && !f.Image2.visible());
@@ -340,7 +343,7 @@ void InfosTest::okReturnsToAFreshMainWindow()
 void InfosTest::helpShowsTheHowTo()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
     drive::moveAt(f, 2800, 2700);
     drive::moveOver(f.Image4);
@@ -357,7 +360,7 @@ void InfosTest::helpShowsTheHowTo()
 void InfosTest::typingAloneRunsNothing()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
     retype(f.Combo2, QStringLiteral("terre-lune"));
     f.Text1.setFocus();
@@ -371,7 +374,7 @@ void InfosTest::typingAloneRunsNothing()
 void InfosTest::definitionAsStored()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmInfos& f = FrmInfos::get();
     QWidget* w = f.window();
     QCOMPARE(w->windowTitle(), QStringLiteral("Informations sur la lumière"));

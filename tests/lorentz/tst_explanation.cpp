@@ -4,6 +4,7 @@
 #include "runtime/view.h"
 #include "shell/Form1.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -12,14 +13,15 @@
 namespace {
 
 // The main window with the lab over it, then the lab's own button.
-void openFromTheLab()
+[[nodiscard]] bool openFromTheLab()
 {
     drive::run([] {
         Form1::get().Show();
         FrmLorentzA::get().Show();
     });
     drive::click(FrmLorentzA::get().CmdHelp);
-    QVERIFY(FrmLorentzE::get().visibleNow());
+    HELPER_VERIFY(FrmLorentzE::get().visibleNow());
+    return true;
 }
 
 } // namespace
@@ -39,7 +41,7 @@ private slots:
 void ExplanationTest::okEndsTheLabsLockAndCloses()
 {
     fakes::Session s;
-    openFromTheLab();
+    QVERIFY(openFromTheLab());
     FrmLorentzA& lab = FrmLorentzA::get();
     FrmLorentzE& e = FrmLorentzE::get();
     QVERIFY(!lab.enabledNow());
@@ -70,7 +72,7 @@ void ExplanationTest::keysRightAfterOpeningPressOk()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     fakes::Session s;
-    openFromTheLab();
+    QVERIFY(openFromTheLab());
     FrmLorentzE& e = FrmLorentzE::get();
     QCOMPARE(drive::focused(e), &e.Command1);
     drive::key(e, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -96,7 +98,7 @@ void ExplanationTest::fromTheMenuOkLoadsNoLab()
 void ExplanationTest::theMenuWhileTheLabIsLockedReusesTheWindow()
 {
     fakes::Session s;
-    openFromTheLab();
+    QVERIFY(openFromTheLab());
     FrmLorentzE& e = FrmLorentzE::get();
     QWidget* const shown = e.window();
     QVERIFY(form1test::choose(Form1::get().Expl));
@@ -112,7 +114,7 @@ void ExplanationTest::theMenuWhileTheLabIsLockedReusesTheWindow()
 void ExplanationTest::aDesktopCloseStillReleasesTheLab()
 {
     fakes::Session s;
-    openFromTheLab();
+    QVERIFY(openFromTheLab());
     FrmLorentzE::get().window()->close();
     QVERIFY(!FrmLorentzE::get().isLoaded());
     QVERIFY(FrmLorentzA::get().enabledNow());
@@ -122,7 +124,7 @@ void ExplanationTest::aDesktopCloseStillReleasesTheLab()
 void ExplanationTest::titleBarShowsTheCaptionOnly()
 {
     fakes::Session s;
-    openFromTheLab();
+    QVERIFY(openFromTheLab());
     QWidget* w = FrmLorentzE::get().window();
     QCOMPARE(w->windowTitle(), QStringLiteral("Explication brève"));
     QVERIFY(w->windowFlags().testFlag(Qt::WindowTitleHint));

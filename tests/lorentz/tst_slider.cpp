@@ -121,8 +121,8 @@ void SliderTest::thumbMovesSwapTheHintsBackAndWaitForThePointer()
     hoverSlider(lab);
     lab.Slider1.setFocus();
     drive::key(lab, Qt::Key_PageUp);
-    const int moved = lab.Slider1.value();
-    QVERIFY(moved != 100);
+    // One page up from the bottom: a tenth of the range, towards 100 %.
+    QCOMPARE(lab.Slider1.value(), 90);
     QVERIFY(lab.Label8.visible());
     QVERIFY(!lab.Label12.visible());
     QVERIFY(lab.Label13.visible() && lab.Label14.visible());
@@ -130,8 +130,8 @@ void SliderTest::thumbMovesSwapTheHintsBackAndWaitForThePointer()
     QCOMPARE(lab.Label13.caption(), QStringLiteral("0 %"));
     QCOMPARE(lab.TxtVit.text(), QStringLiteral("0"));
     hoverSlider(lab, 3000);
-    QCOMPARE(lab.Label13.caption(), rt::str(100 - moved) + QStringLiteral(" %"));
-    QCOMPARE(lab.TxtVit.text(), rt::str((100 - moved) * 3000));
+    QCOMPARE(lab.Label13.caption(), QStringLiteral("10 %"));
+    QCOMPARE(lab.TxtVit.text(), QStringLiteral("30000"));
 }
 
 void SliderTest::readingsFeedTheChecks()

@@ -6,12 +6,6 @@
 #include <QTest>
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 QByteArray readBytes(const QString& path)
 {
     QFile f(path);
@@ -33,9 +27,9 @@ void ServicesTest::directoryTestIsExact()
 {
     fakes::Session s;
     const QDir dir(s.machine.files->programDirectory.path());
-    writeBytes(dir.filePath("TIPOFDAY.Qel"), "x");
-    writeBytes(dir.filePath("tipofday.QEL"), "x");
-    writeBytes(dir.filePath(".hidden"), "x");
+    QVERIFY(fakes::writeFile(dir.filePath("TIPOFDAY.Qel"), "x"));
+    QVERIFY(fakes::writeFile(dir.filePath("tipofday.QEL"), "x"));
+    QVERIFY(fakes::writeFile(dir.filePath(".hidden"), "x"));
     QVERIFY(dir.mkdir("TIPSOFDAY.Qel"));   // a directory is not a normal file
     QCOMPARE(rt::dir(dir.filePath("TIPOFDAY.Qel")), QStringLiteral("TIPOFDAY.Qel"));
     QCOMPARE(rt::dir("TIPOFDAY.Qel"), QStringLiteral("TIPOFDAY.Qel"));
@@ -50,8 +44,8 @@ void ServicesTest::copyIsWholeOrNothing()
     fakes::Session s;
     const QDir dir(s.machine.files->programDirectory.path());
     const QByteArray tips("Un\r\n\r\nTrois \xE9t\xE9\r\n");
-    writeBytes(dir.filePath("a.Qel"), tips);
-    writeBytes(dir.filePath("b.Qel"), "an older, longer copy that must go entirely");
+    QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), tips));
+    QVERIFY(fakes::writeFile(dir.filePath("b.Qel"), "an older, longer copy that must go entirely"));
     QVERIFY(rt::fileCopy("a.Qel", "b.Qel"));
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
     // A missing source fails and leaves the target alone.
@@ -80,7 +74,7 @@ void ServicesTest::linesOfAWindowsTextFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     fakes::Session s;
-    writeBytes(QDir(s.machine.files->programDirectory.path()).filePath("t.txt"), bytes);
+    QVERIFY(fakes::writeFile(QDir(s.machine.files->programDirectory.path()).filePath("t.txt"), bytes));
     const auto read = rt::readLines("t.txt");
     QVERIFY(read.has_value());
     QCOMPARE(*read, lines);
@@ -91,7 +85,7 @@ void ServicesTest::relativeNamesFollowTheCurrentDirectory()
 {
     fakes::Session s;
     s.machine.files->sameDirectory = false;
-    writeBytes(QDir(s.machine.files->workDirectory.path()).filePath("tip.qel"), "");
+    QVERIFY(fakes::writeFile(QDir(s.machine.files->workDirectory.path()).filePath("tip.qel"), ""));
     QCOMPARE(rt::dir("tip.qel"), QStringLiteral("tip.qel"));
     QCOMPARE(rt::dir(rt::appPath() + "/tip.qel"), QString());
 }

@@ -4,6 +4,7 @@
 #include "shell/Form1.h"
 #include "shell/FrmAbout.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -20,14 +21,15 @@ enum class Opening { Button, Menu };
 enum class Closing { Ok, CloseBox };
 
 // The main window first, then the about box the way the user opens it.
-void open(Opening how)
+[[nodiscard]] bool open(Opening how)
 {
     drive::run([] { Form1::get().Show(); });
     if (how == Opening::Button)
         drive::click(Form1::get().Command4);
     else
-        QVERIFY(form1test::choose(Form1::get().fj));
-    QVERIFY(FrmAbout::get().visibleNow());
+        HELPER_VERIFY(form1test::choose(Form1::get().fj));
+    HELPER_VERIFY(FrmAbout::get().visibleNow());
+    return true;
 }
 
 void clickTab(int index)
@@ -71,7 +73,7 @@ private slots:
 void AboutTest::tabsShowOnePageAtATime()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     FrmAbout& a = FrmAbout::get();
     struct Case { int tab; bool one, two, three; };
     const Case cases[] = {
@@ -95,7 +97,7 @@ void AboutTest::tabsShowOnePageAtATime()
 void AboutTest::eachOpeningStartsAsDefined()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     FrmAbout& a = FrmAbout::get();
     clickTab(3);
     drive::pressAt(a, 1200, 600);
@@ -140,7 +142,7 @@ void AboutTest::pressesOnControlsLeaveNoTrace()
     QFETCH(float, y);
     QFETCH(int, button);
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     FrmAbout& a = FrmAbout::get();
     rt::Control* c = a.control(control);
     QVERIFY(c);
@@ -172,7 +174,7 @@ void AboutTest::pressOnTheBareBackgroundDrawsAndWrites()
     QFETCH(float, y);
     QFETCH(int, button);
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     FrmAbout& a = FrmAbout::get();
     drive::pressAt(a, x, y, Qt::MouseButton(button));
     QCOMPARE(a.drawnLines().size(), size_t(1));
@@ -206,7 +208,7 @@ void AboutTest::okRewardsOnlyTheHiddenWord()
     QFETCH(int, beeps);
     QFETCH(bool, message);
     fakes::Session s;
-    open(Opening::Button);
+    QVERIFY(open(Opening::Button));
     FrmAbout& a = FrmAbout::get();
     a.LblTips.setCaption(word);
     int beepsDuringBox = -1;
@@ -246,7 +248,7 @@ void AboutTest::keysRightAfterOpeningPressOk()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     fakes::Session s;
-    open(Opening::Button);
+    QVERIFY(open(Opening::Button));
     FrmAbout& a = FrmAbout::get();
     QCOMPARE(drive::focused(a), &a.Command1);
     drive::key(a, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -269,7 +271,7 @@ void AboutTest::theMainWindowIsNeverLeftLocked()
     QFETCH(Opening, opening);
     QFETCH(Closing, closing);
     fakes::Session s;
-    open(opening);
+    QVERIFY(open(opening));
     Form1& main = Form1::get();
     FrmAbout& a = FrmAbout::get();
     // The button locks the main window while the box is up; the menu does not.
@@ -293,7 +295,7 @@ void AboutTest::theMainWindowIsNeverLeftLocked()
 void AboutTest::okDoesNotBringBackAMainWindowThatIsGone()
 {
     fakes::Session s;
-    open(Opening::Menu);
+    QVERIFY(open(Opening::Menu));
     // The user left the main window for another part of the program.
     drive::run([] { Form1::get().Unload(); });
     QVERIFY(!s.ended());

@@ -28,13 +28,6 @@ namespace {
 
 void showMain() { drive::run([] { Form1::get().Show(); }); }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -45,7 +38,7 @@ enum class Main { Stays, ShowThenUnload, UnloadThenShow };
 
 struct Way {
     const char* what;
-    std::function<void(Form1&)> use;
+    std::function<bool(Form1&)> use;   // false: the way could not even be taken
     rt::Form& (*target)();
     Main main;
     bool mainEnabledAfter = true;
@@ -54,19 +47,25 @@ struct Way {
 template <class W>
 rt::Form& formOf() { return W::get(); }
 
-std::function<void(Form1&)> button(rt::CommandButton Form1::*b)
+std::function<bool(Form1&)> button(rt::CommandButton Form1::*b)
 {
-    return [b](Form1& f) { drive::click(f.*b); };
+    return [b](Form1& f) {
+        drive::click(f.*b);
+        return true;
+    };
 }
 
-std::function<void(Form1&)> menu(rt::Menu Form1::*m)
+std::function<bool(Form1&)> menu(rt::Menu Form1::*m)
 {
-    return [m](Form1& f) { QVERIFY(choose(f.*m)); };
+    return [m](Form1& f) { return choose(f.*m); };
 }
 
-std::function<void(Form1&)> ctrl(Qt::Key k)
+std::function<bool(Form1&)> ctrl(Qt::Key k)
 {
-    return [k](Form1& f) { drive::key(f, k, Qt::ControlModifier); };
+    return [k](Form1& f) {
+        drive::key(f, k, Qt::ControlModifier);
+        return true;
+    };
 }
 
 const QString kFail = QStringLiteral("Le fichier d'aide ne peut pas être affiché : le programme d'aide n'a pas pu "
@@ -128,8 +127,8 @@ void Form1Test::everyWayReachesItsWindow()
             if (ownLoad)
                 ownLoad();
         };
-        way.use(f);
         const QByteArray what = way.what;
+        QVERIFY2(way.use(f), what);
         QVERIFY2(target.visibleNow(), what);
         QVERIFY2(!s.ended(), what);
         QVERIFY2(mainAtTargetLoad.has_value(), what);
@@ -329,9 +328,9 @@ void Form1Test::tipsItemFollowsTheParkedFileAtLoad()
         fakes::Files& files = *s.machine.files;
         files.sameDirectory = c.sameDirectory;
         if (c.inCurrent)
-            writeFile(files.currentDir() + "/" + c.name, "tips");
+            QVERIFY(fakes::writeFile(files.currentDir() + "/" + c.name, "tips"));
         if (c.inProgram)
-            writeFile(files.programDir() + "/" + c.name, "tips");
+            QVERIFY(fakes::writeFile(files.programDir() + "/" + c.name, "tips"));
         showMain();
         Form1& f = Form1::get();
         QVERIFY2(f.mnuTips.enabled() == c.on, c.what);
@@ -343,7 +342,7 @@ void Form1Test::tipsItemFollowsTheParkedFileAtLoad()
     // Each fresh load starts from off again.
     fakes::Session s;
     const QString parked = s.machine.files->programDir() + "/TIPSOFDAY.Qel";
-    writeFile(parked, "tips");
+    QVERIFY(fakes::writeFile(parked, "tips"));
     showMain();
     QVERIFY(Form1::get().mnuTips.enabled());
     QFile::remove(parked);
@@ -363,7 +362,7 @@ void Form1Test::tipsItemRestoresTheTipFile()
         fakes::Files& files = *s.machine.files;
         files.sameDirectory = sameDirectory;
         const QString home = files.programDir() + "/";
-        writeFile(home + "TIPSOFDAY.Qel", "Astuce 1\r\nAstuce 2\r\n");
+        QVERIFY(fakes::writeFile(home + "TIPSOFDAY.Qel", "Astuce 1\r\nAstuce 2\r\n"));
         showMain();
         Form1& f = Form1::get();
         QVERIFY(choose(f.mnuTips));
@@ -379,8 +378,8 @@ void Form1Test::tipsItemRestoresTheTipFile()
     fakes::Session s;
     fakes::Files& files = *s.machine.files;
     files.sameDirectory = false;
-    writeFile(files.programDir() + "/TIPSOFDAY.Qel", "programme");
-    writeFile(files.currentDir() + "/TIPSOFDAY.Qel", "courant");
+    QVERIFY(fakes::writeFile(files.programDir() + "/TIPSOFDAY.Qel", "programme"));
+    QVERIFY(fakes::writeFile(files.currentDir() + "/TIPSOFDAY.Qel", "courant"));
     showMain();
     QVERIFY(choose(Form1::get().mnuTips));
     QCOMPARE(readFile(files.currentDir() + "/TIPOFDAY.Qel"), QByteArray("courant"));
@@ -395,7 +394,7 @@ void Form1Test::tipsItemKeepsTheParkedFileWhenTheCopyFails()
         // Something that is not a file stands where the tip file goes.
         fakes::Session s;
         const QString home = s.machine.files->programDir() + "/";
-        writeFile(home + "TIPSOFDAY.Qel", "tips");
+        QVERIFY(fakes::writeFile(home + "TIPSOFDAY.Qel", "tips"));
         QVERIFY(QDir().mkdir(home + "TIPOFDAY.Qel"));
         showMain();
         Form1& f = Form1::get();
@@ -411,7 +410,7 @@ void Form1Test::tipsItemKeepsTheParkedFileWhenTheCopyFails()
         // The parked file went away after the item was turned on.
         fakes::Session s;
         const QString parked = s.machine.files->programDir() + "/TIPSOFDAY.Qel";
-        writeFile(parked, "tips");
+        QVERIFY(fakes::writeFile(parked, "tips"));
         showMain();
         QFile::remove(parked);
         QVERIFY(choose(Form1::get().mnuTips));

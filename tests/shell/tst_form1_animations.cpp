@@ -3,6 +3,7 @@
 #include "lorentz/FrmLorentzA.h"
 #include "shell/FrmAbout.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -63,26 +64,28 @@ std::vector<Size> expectedSteps(float heightBefore)
 // The platform may fold a few steps into one resize (heights below the
 // frame's minimum), so what was seen must be a part of the steps, in order,
 // with every width of them.
-void checkShrink(const SizeRecorder& rec, float heightBefore)
+[[nodiscard]] bool checkShrink(const SizeRecorder& rec, float heightBefore)
 {
     const std::vector<Size> steps = expectedSteps(heightBefore);
     size_t at = 0;
     for (const Size& seen : rec.sizes) {
         while (at < steps.size() && steps[at] != seen)
             ++at;
-        QVERIFY2(at < steps.size(), qPrintable(QStringLiteral("unexpected size %1 x %2").arg(seen.first).arg(seen.second)));
+        HELPER_VERIFY2(at < steps.size(),
+                       qPrintable(QStringLiteral("unexpected size %1 x %2").arg(seen.first).arg(seen.second)));
     }
     for (int i = 1; i <= 47; ++i) {
         const float w = 6000.0f - 100.0f * i;
-        QVERIFY2(std::any_of(rec.sizes.begin(), rec.sizes.end(), [w](const Size& z) { return z.first == w; }),
-                 qPrintable(QStringLiteral("width %1 never set").arg(w)));
+        HELPER_VERIFY2(std::any_of(rec.sizes.begin(), rec.sizes.end(), [w](const Size& z) { return z.first == w; }),
+                       qPrintable(QStringLiteral("width %1 never set").arg(w)));
     }
-    QVERIFY(std::find(rec.sizes.begin(), rec.sizes.end(), Size{5000, 3700}) != rec.sizes.end());
-    QVERIFY(!rec.titles.isEmpty());
+    HELPER_VERIFY(std::find(rec.sizes.begin(), rec.sizes.end(), Size{5000, 3700}) != rec.sizes.end());
+    HELPER_VERIFY(!rec.titles.isEmpty());
     for (const QString& t : rec.titles)
-        QCOMPARE(t, QStringLiteral("That's All Folks!"));
+        HELPER_COMPARE(t, QStringLiteral("That's All Folks!"));
     Form1& f = Form1::get();
-    QCOMPARE(Size(f.outerWidth(), f.outerHeight()), Size(1300, 0));
+    HELPER_COMPARE(Size(f.outerWidth(), f.outerHeight()), Size(1300, 0));
+    return true;
 }
 
 // Ticks the ship's timer n times, as the clock would between user events.
@@ -187,9 +190,7 @@ void Form1AnimationsTest::menuQuitShrinksThenEnds()
         QVERIFY(choose(f.fdf));
         QVERIFY(s.ended());
         QCOMPARE(s.ends, 1);
-        checkShrink(rec, heightBefore);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(checkShrink(rec, heightBefore));
         // Everything closed with it.
         QVERIFY(!f.isLoaded() && !FrmLorentzA::get().isLoaded());
     }
@@ -211,9 +212,7 @@ void Form1AnimationsTest::doorQuitsWhereverItIsReleased()
         // The door is back up before the first step.
         QVERIFY(!rec.doorRaised.empty());
         QVERIFY(std::all_of(rec.doorRaised.begin(), rec.doorRaised.end(), [](bool up) { return up; }));
-        checkShrink(rec, heightBefore);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(checkShrink(rec, heightBefore));
     }
 }
 

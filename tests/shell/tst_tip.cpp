@@ -20,13 +20,6 @@ QString programFile(fakes::Session& s, const QString& name)
     return s.machine.files->programDirectory.filePath(name);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -104,7 +97,7 @@ void TipTest::eachLineIsOneTip()
     QFETCH(float, draw);
     QFETCH(QString, shown);
     fakes::Session s;
-    writeFile(programFile(s, kTips), bytes);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), bytes));
     s.machine.random->script = {draw};
     start();
 
@@ -119,7 +112,7 @@ void TipTest::eachLineIsOneTip()
 void TipTest::everyTipCanBeDrawnInTurn()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     s.machine.random->script = {0.7f, 0.0f, 0.5f, 0.9f};
     start();
     frmTip& tip = frmTip::get();
@@ -137,7 +130,7 @@ void TipTest::everyTipCanBeDrawnInTurn()
 void TipTest::emptyTipFileStillCountsFiveMoreTips()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), QByteArray());
+    QVERIFY(fakes::writeFile(programFile(s, kTips), QByteArray()));
     start();
     frmTip& tip = frmTip::get();
     QVERIFY(tip.visibleNow());
@@ -171,9 +164,9 @@ void TipTest::withoutItsTipFileTheWindowLeavesTheMainWindowAlone()
     if (asFolder)
         QVERIFY(QDir(s.machine.files->programDirectory.path()).mkdir(onDisk));
     else if (!onDisk.isEmpty())
-        writeFile(programFile(s, onDisk), "Une astuce\r\n");
+        QVERIFY(fakes::writeFile(programFile(s, onDisk), "Une astuce\r\n"));
     // The greeting must not bring the window back after it left.
-    writeFile(programFile(s, QStringLiteral("tip.qel")), "");
+    QVERIFY(fakes::writeFile(programFile(s, QStringLiteral("tip.qel")), ""));
     start();
 
     QVERIFY(!frmTip::get().isLoaded());
@@ -186,7 +179,7 @@ void TipTest::withoutItsTipFileTheWindowLeavesTheMainWindowAlone()
 void TipTest::fiveMoreTipsThenTheButtonRests()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), "A\r\nB\r\nC\r\nD\r\n");
+    QVERIFY(fakes::writeFile(programFile(s, kTips), "A\r\nB\r\nC\r\nD\r\n"));
     s.machine.random->script = {0.0f, 0.3f, 0.6f, 0.9f, 0.0f, 0.3f, 0.6f};
     start();
     frmTip& tip = frmTip::get();
@@ -207,7 +200,7 @@ void TipTest::fiveMoreTipsThenTheButtonRests()
 void TipTest::theBoxWritesTheSettingOnEveryChange()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     start();
     frmTip& tip = frmTip::get();
     QVERIFY(s.machine.settings->writes.empty());   // the load's tick changes nothing
@@ -250,7 +243,7 @@ void TipTest::keysOfTheWindow()
     QFETCH(QString, focus);
     QFETCH(bool, actsAsOK);
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     s.machine.random->script = {0.0f, 0.99f};
     start();
     frmTip& tip = frmTip::get();
@@ -273,7 +266,7 @@ void TipTest::keysOfTheWindow()
 void TipTest::theCloseBoxParksNothing()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     start();
     frmTip& tip = frmTip::get();
     drive::click(tip.chkLoadTipsAtStartup);
@@ -298,9 +291,9 @@ void TipTest::okUntickedParksTheTipFileAndTheNextStartIsQuiet()
 {
     QFETCH(bool, olderParkedCopy);
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     if (olderParkedCopy)
-        writeFile(programFile(s, kParked), QByteArray(4000, 'x'));
+        QVERIFY(fakes::writeFile(programFile(s, kParked), QByteArray(4000, 'x')));
     start();
     frmTip& tip = frmTip::get();
     QCOMPARE(Form1::get().mnuTips.enabled(), olderParkedCopy);
@@ -324,7 +317,7 @@ void TipTest::okUntickedParksTheTipFileAndTheNextStartIsQuiet()
 void TipTest::okTickedTouchesNoFile()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     start();
     frmTip& tip = frmTip::get();
     drive::click(tip.chkLoadTipsAtStartup);
@@ -346,11 +339,11 @@ void TipTest::okTickedTouchesNoFile()
 void TipTest::aParkingThatCannotCopyKeepsTheTips()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     // A folder in the parked file's place: no copy can be made there.
     QDir program(s.machine.files->programDirectory.path());
     QVERIFY(program.mkdir(kParked));
-    writeFile(program.filePath(kParked + QStringLiteral("/occupé")), "x");
+    QVERIFY(fakes::writeFile(program.filePath(kParked + QStringLiteral("/occupé")), "x"));
     start();
     frmTip& tip = frmTip::get();
     drive::click(tip.chkLoadTipsAtStartup);
@@ -373,7 +366,7 @@ void TipTest::aParkingThatCannotCopyKeepsTheTips()
 void TipTest::okWithTheMainWindowGoneDoesNotBringItBack()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     start();
     frmTip& tip = frmTip::get();
     drive::run([] {
@@ -397,8 +390,8 @@ void TipTest::okWithTheMainWindowGoneDoesNotBringItBack()
 void TipTest::firstRunGreetsOnce()
 {
     fakes::Session s;
-    writeFile(programFile(s, kTips), kThreeTips);
-    writeFile(programFile(s, QStringLiteral("tip.qel")), "peu importe");
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
+    QVERIFY(fakes::writeFile(programFile(s, QStringLiteral("tip.qel")), "peu importe"));
     s.machine.random->script = {0.0f, 0.99f, 0.0f};
     start();
     frmTip& tip = frmTip::get();
@@ -435,10 +428,10 @@ void TipTest::markerIsLookedForInTheCurrentDirectory()
     QFETCH(bool, greets);
     fakes::Session s;
     s.machine.files->sameDirectory = sameDirectory;
-    writeFile(programFile(s, kTips), kThreeTips);
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
     const QString marker = markerInProgramDir ? programFile(s, markerName)
                                               : s.machine.files->workDirectory.filePath(markerName);
-    writeFile(marker, "");
+    QVERIFY(fakes::writeFile(marker, ""));
     start();
 
     frmTip& tip = frmTip::get();

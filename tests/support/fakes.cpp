@@ -1,8 +1,27 @@
 #include "tests/support/fakes.h"
 
+#include "runtime/look.h"
 #include "runtime/program.h"
+#include "tests/support/checks.h"
+
+#include <QFile>
 
 namespace fakes {
+
+namespace {
+
+// The windows under test wear the classic style, palette and font that users
+// see; the whole test program keeps them once they are set.
+void wearTheClassicLook()
+{
+    static const bool worn = [] {
+        rt::applyClassicLook();
+        return true;
+    }();
+    (void)worn;
+}
+
+} // namespace
 
 void Machine::install() const
 {
@@ -19,6 +38,7 @@ void Machine::install() const
 
 Session::Session()
 {
+    wearTheClassicLook();
     rt::Program& p = rt::Program::instance();
     p.reset();
     p.setClockDrivesTimers(false);
@@ -35,5 +55,13 @@ Session::~Session()
 }
 
 bool Session::ended() const { return rt::Program::instance().ended(); }
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    HELPER_VERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    HELPER_COMPARE(f.write(bytes), bytes.size());
+    return true;
+}
 
 } // namespace fakes

@@ -113,6 +113,10 @@ public:
     bool ended() const;
 };
 
+// Writes the bytes into a real file, mostly in one of the fake machine's
+// directories; false, with the failure reported, when it is not written whole.
+[[nodiscard]] bool writeFile(const QString& path, const QByteArray& bytes);
+
 // A number written with a comma in a worked example, as a system with the
 // given decimal separator shows it.
 inline QString withSeparator(const char* commaText, QChar separator)
