@@ -142,12 +142,8 @@ void open(Opening how)
     if (how == Opening::Menu) {
         QVERIFY(form1test::choose(Form1::get().kgj));
     } else {
-        // What the path map's preview button does on its release.
         QVERIFY(form1test::choose(Form1::get().gh));
-        drive::run([] {
-            frmSoleil::get().Show();
-            FrmTrajec::get().setEnabled(false);
-        });
+        drive::click(FrmTrajec::get().Image4);
     }
     QVERIFY(frmSoleil::get().visibleNow());
 }
@@ -212,7 +208,8 @@ private slots:
     void pictureCoversTheWordInTheFrame();
     void enterOrSpaceRightAfterOpeningCloses_data();
     void enterOrSpaceRightAfterOpeningCloses();
-    void retourFreesThePathMap();
+    void leavingFreesThePathMap_data();
+    void leavingFreesThePathMap();
     void retourFromTheMenuLeavesNoHiddenPathMap();
     void retourAsTheLastWindowEndsTheProgram();
     void showingItAgainKeepsTheChoice();
@@ -396,15 +393,27 @@ void SoleilTest::enterOrSpaceRightAfterOpeningCloses()
     QVERIFY(!s.ended());
 }
 
-void SoleilTest::retourFreesThePathMap()
+void SoleilTest::leavingFreesThePathMap_data()
 {
+    QTest::addColumn<bool>("byTheDesktop");
+    QTest::newRow("Retour") << false;
+    // Some desktops close any window (Alt+F4), close box or not.
+    QTest::newRow("closed by the desktop") << true;
+}
+
+void SoleilTest::leavingFreesThePathMap()
+{
+    QFETCH(bool, byTheDesktop);
     fakes::Session s;
     open(Opening::PathMap);
     frmSoleil& w = frmSoleil::get();
     FrmTrajec& map = FrmTrajec::get();
     clickTown(QStringLiteral("Reims"));
     QVERIFY(!map.enabledNow());
-    drive::click(w.Command1);
+    if (byTheDesktop)
+        w.window()->close();
+    else
+        drive::click(w.Command1);
     QVERIFY(!w.isLoaded());
     QVERIFY(map.visibleNow());
     QVERIFY(map.enabledNow());
