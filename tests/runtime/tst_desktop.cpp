@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +53,7 @@ class DesktopTest : public QObject {
 private slots:
     void aMessageBoxTakesItsOwnKeys_data();
     void aMessageBoxTakesItsOwnKeys();
+    void aClickInAMessageBoxIsTheBoxsAlone();
     void nothingBehindAMessageBoxActsOrCloses();
     void tabMovesTheFocusOnly();
     void geometryFollowsTheDesktop();
@@ -93,6 +94,25 @@ void DesktopTest::aMessageBoxTakesItsOwnKeys()
     QCOMPARE(upAfterKey, !closesTheBox);
     QVERIFY(f.log.isEmpty());
     QVERIFY(f.visibleNow());
+}
+
+void DesktopTest::aClickInAMessageBoxIsTheBoxsAlone()
+{
+    fakes::Session s;
+    useRealMessageBoxes(s);
+    FrmFixture& f = FrmFixture::get();
+    f.MouseDown = [&](int, int, float, float) { f.log << "Form down"; };
+    f.Click = [&] { f.log << "Form click"; };
+    drive::run([&] { f.Show(); });
+    bool upAfterClick = true;
+    withBoxOver(f, [&](QWidget* box) {
+        auto* ok = box->findChild<QPushButton*>();
+        QVERIFY(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        upAfterClick = box->isVisible();
+    });
+    QVERIFY(!upAfterClick);
+    QVERIFY(f.log.isEmpty());
 }
 
 void DesktopTest::nothingBehindAMessageBoxActsOrCloses()
