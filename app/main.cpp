@@ -1,21 +1,20 @@
 // Lumivex: the tip of the day comes first; its load shows the main window.
 #include "runtime/program.h"
+#include "runtime/startup.h"
 #include "shell/frmTip.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = rt::startApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivex"));
     rt::applyClassicLook();
     // The program ends by its own rule, not when Qt sees no window.
-    app.setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(false);
 
     rt::Program& program = rt::Program::instance();
     program.setEndHandler([] { QCoreApplication::exit(0); });
     program.dispatch([] { frmTip::get().Show(); });
     if (program.ended())
         return 0;
-    return app.exec();
+    return QApplication::exec();
 }

@@ -50,9 +50,8 @@ void FrmTrajec::Image4_MouseUp(int, int, float, float)
 {
     Image4.setVisible(true);
     Image5.setVisible(false);
-    frmSoleil::get().Show();
-    // The preview's own way back gives the map its input again.
-    setEnabled(false);
+    // Locked until the preview goes.
+    frmSoleil::get().ShowLocking(*this);
 }
 
 void FrmTrajec::Image6_MouseDown(int, int, float, float)

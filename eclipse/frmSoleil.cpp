@@ -1,7 +1,5 @@
 #include "eclipse/frmSoleil.h"
 
-#include "eclipse/FrmTrajec.h"
-
 #include <array>
 
 frmSoleil::frmSoleil()
@@ -24,10 +22,9 @@ void frmSoleil::List1_Click()
 
 void frmSoleil::Command1_Click()
 {
-    // A path map that is not loaded comes up enabled at its next load anyway:
-    // loading it hidden here would only leave an invisible window behind.
-    if (FrmTrajec::get().isLoaded())
-        FrmTrajec::get().setEnabled(true);
+    // Going away gives the path map back when the map's button locked it. A
+    // path map that is not loaded is left alone: it comes up enabled at its
+    // next load anyway, and loading it hidden would leave an invisible window.
     Unload();
 }
 

@@ -109,9 +109,8 @@ void FrmLorentzA::Command1_Click()
 
 void FrmLorentzA::CmdHelp_Click()
 {
-    // The explanation's OK gives the lab back its input.
-    setEnabled(false);
-    FrmLorentzE::get().Show();
+    // Locked until the explanation goes.
+    FrmLorentzE::get().ShowLocking(*this);
 }
 
 void FrmLorentzA::TxtVit_KeyPress(int& keyAscii)

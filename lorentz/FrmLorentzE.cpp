@@ -1,7 +1,5 @@
 #include "lorentz/FrmLorentzE.h"
 
-#include "lorentz/FrmLorentzA.h"
-
 namespace {
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
@@ -13,21 +11,13 @@ FrmLorentzE::FrmLorentzE()
               .controlBox = false, .clientWidth = 4245, .clientHeight = 4335})
 {
     Command1.Click = [this] { Command1_Click(); };
-    // There is no close box, yet a desktop can still close the window (Alt+F4
-    // or its task list): the lab must not stay locked behind it then.
-    AfterCloseBox = [] {
-        if (FrmLorentzA::get().isLoaded())
-            FrmLorentzA::get().setEnabled(true);
-    };
 }
 
 void FrmLorentzE::Command1_Click()
 {
-    // Ends the lab's lock when the lab opened us. A lab that is not loaded is
-    // left alone: loading it hidden would keep an invisible program alive,
-    // and its next load comes up enabled anyway.
-    if (FrmLorentzA::get().isLoaded())
-        FrmLorentzA::get().setEnabled(true);
+    // Going away ends the lab's lock when the lab opened us. A lab that is not
+    // loaded is left alone: loading it hidden would keep an invisible program
+    // alive, and its next load comes up enabled anyway.
     Unload();
 }
 

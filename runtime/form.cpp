@@ -68,6 +68,7 @@ void Form::load()
     loading_ = true;
     visible_ = false;
     enabled_ = true;
+    lockedBy_ = nullptr;
     everShown_ = false;
     caption_ = def_.caption;
     lines_.clear();
@@ -127,6 +128,26 @@ void Form::Show()
     everShown_ = true;
 }
 
+void Form::ShowLocking(Form& opener)
+{
+    Show();
+    if (!loaded_)
+        return;  // gone during its own load: there is nothing to wait for
+    opener.setEnabled(false);
+    opener.lockedBy_ = this;
+}
+
+void Form::releaseLocks()
+{
+    for (Form* f : Program::instance().forms()) {
+        if (f->lockedBy_ != this)
+            continue;
+        f->lockedBy_ = nullptr;
+        if (f->loaded_)
+            f->enabled_ = true;
+    }
+}
+
 void Form::Hide()
 {
     ensureLoaded();
@@ -142,6 +163,7 @@ void Form::Unload()
     loaded_ = false;
     visible_ = false;
     destroyView();
+    releaseLocks();
 }
 
 bool Form::visible()
@@ -167,6 +189,8 @@ bool Form::enabled()
 void Form::setEnabled(bool v)
 {
     ensureLoaded();
+    // A write of the program's own takes over from a lock.
+    lockedBy_ = nullptr;
     enabled_ = v;
 }
 
@@ -184,18 +208,40 @@ void Form::setCaption(const QString& c)
         window_->setWindowTitle(c);
 }
 
-float Form::left() { ensureLoaded(); return left_; }
-float Form::top() { ensureLoaded(); return top_; }
-float Form::width() { ensureLoaded(); return width_; }
-float Form::height() { ensureLoaded(); return height_; }
-void Form::setLeft(float v) { ensureLoaded(); left_ = v; applyGeometry(); }
-void Form::setTop(float v) { ensureLoaded(); top_ = v; applyGeometry(); }
-void Form::setWidth(float v) { ensureLoaded(); width_ = v; applyGeometry(); }
-void Form::setHeight(float v) { ensureLoaded(); height_ = v; applyGeometry(); }
+void Form::followDesktop()
+{
+    // The user or the window manager may have moved or resized the window
+    // since the program last placed it: where it is now is what counts. What
+    // the program wrote reads back to the twip as long as nobody touched it.
+    if (!window_)
+        return;
+    const QPoint at = window_->pos();
+    if (at.x() != toPx(left_))
+        left_ = toTwips(at.x());
+    if (at.y() != toPx(top_))
+        top_ = toTwips(at.y());
+    const QSize wanted = window_->pixelSize();
+    const QSize now = window_->size();
+    const Extents e = extents();
+    if (now.width() != wanted.width())
+        width_ = toTwips(now.width()) + e.left + e.right;
+    if (now.height() != wanted.height())
+        height_ = toTwips(now.height() - window_->menuBarHeight()) + e.top + e.bottom;
+}
+
+float Form::left() { ensureLoaded(); followDesktop(); return left_; }
+float Form::top() { ensureLoaded(); followDesktop(); return top_; }
+float Form::width() { ensureLoaded(); followDesktop(); return width_; }
+float Form::height() { ensureLoaded(); followDesktop(); return height_; }
+void Form::setLeft(float v) { ensureLoaded(); followDesktop(); left_ = v; applyGeometry(); }
+void Form::setTop(float v) { ensureLoaded(); followDesktop(); top_ = v; applyGeometry(); }
+void Form::setWidth(float v) { ensureLoaded(); followDesktop(); width_ = v; applyGeometry(); }
+void Form::setHeight(float v) { ensureLoaded(); followDesktop(); height_ = v; applyGeometry(); }
 
 float Form::scaleWidth()
 {
     ensureLoaded();
+    followDesktop();
     const Extents e = extents();
     return std::max(0.0f, width_ - e.left - e.right);
 }
@@ -203,6 +249,7 @@ float Form::scaleWidth()
 float Form::scaleHeight()
 {
     ensureLoaded();
+    followDesktop();
     const Extents e = extents();
     return std::max(0.0f, height_ - e.top - e.bottom);
 }

@@ -45,6 +45,9 @@ public:
 
     // Shows the window modeless, loading it first when needed.
     void Show();
+    // Shows the window and disables `opener` until this window unloads,
+    // whichever way it goes: its own button, the desktop, the program's end.
+    void ShowLocking(Form& opener);
     void Unload();
     void Hide();
 
@@ -73,9 +76,6 @@ public:
 
     Proc Load;
     Proc Click;
-    // Not an event of the old platform: runs after the title bar's close box
-    // unloaded the window, for the few windows that must undo a lock then.
-    Proc AfterCloseBox;
     MouseProc MouseDown;
     MouseProc MouseUp;
     MouseProc MouseMove;
@@ -105,6 +105,8 @@ private:
     void buildView();
     void destroyView();
     void applyGeometry();
+    void followDesktop();
+    void releaseLocks();
 
     FormDef def_;
     std::vector<Control*> controls_;
@@ -112,6 +114,7 @@ private:
     bool loading_ = false;
     bool visible_ = false;
     bool enabled_ = true;
+    Form* lockedBy_ = nullptr;     // the window whose unload enables this one again
     bool everShown_ = false;
     QString caption_{};
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -16,6 +16,7 @@ QColor toQColor(uint32_t stored)
         case 0x08: return QColor(0, 0, 0);         // window text
         case 0x0F: return QColor(192, 192, 192);   // button face
         case 0x10: return QColor(128, 128, 128);   // button shadow
+        case 0x11: return QColor(128, 128, 128);   // greyed text
         case 0x12: return QColor(0, 0, 0);         // button text
         case 0x14: return QColor(255, 255, 255);   // button highlight
         case 0x17: return QColor(0, 0, 0);         // tooltip text

@@ -16,6 +16,7 @@ inline constexpr uint32_t kButtonText = 0x80000012u;
 inline constexpr uint32_t kWindowBack = 0x80000005u;
 inline constexpr uint32_t kWindowText = 0x80000008u;
 inline constexpr uint32_t kTooltipBack = 0x80000018u;
+inline constexpr uint32_t kGrayText = 0x80000011u;
 
 QColor toQColor(uint32_t stored);
 

@@ -38,6 +38,17 @@ public:
     void dispatchTick(const Proc& proc);
     int depth() const { return depth_; }
 
+    // While a message box is up, the box alone takes input: no window of the
+    // program acts on the mouse or the keyboard, and none closes.
+    class BoxUp {
+    public:
+        BoxUp() { ++instance().boxes_; }
+        ~BoxUp() { --instance().boxes_; }
+        BoxUp(const BoxUp&) = delete;
+        BoxUp& operator=(const BoxUp&) = delete;
+    };
+    bool boxUp() const { return boxes_ > 0; }
+
     // End: the program ends at once, no unload procedure runs.
     void end();
     bool ended() const { return ended_; }
@@ -61,6 +72,7 @@ private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<Form*> order_;
     int depth_ = 0;
+    int boxes_ = 0;
     bool ended_ = false;
     std::function<void()> endHandler_;
     bool clockTimers_ = true;

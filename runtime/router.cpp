@@ -120,12 +120,16 @@ bool Router::eventFilter(QObject* obj, QEvent* e)
     }
     if (!obj->isWidgetType() || replaying_)
         return false;
+    // A message box that came up took the mouse: a press held before it is over.
+    if (Program::instance().boxUp())
+        captured_ = false;
     FormWindow* fw = FormWindow::windowOf(obj);
     if (!fw || !fw->form())
         return false;
     Form* form = fw->form();
-    // A disabled window takes no mouse or keyboard input at all.
-    if (!form->enabledNow())
+    // A disabled window takes no mouse or keyboard input at all, nor does
+    // any window while a message box is up.
+    if (!form->enabledNow() || Program::instance().boxUp())
         return e->type() != QEvent::ShortcutOverride || (e->accept(), true);
     if (insideMenus(obj))
         return false;
@@ -341,6 +345,9 @@ bool Router::key(QObject* obj, QEvent* e, FormWindow* fw)
     }
 
     if (!focused || !focused->KeyPress || (mods != Qt::NoModifier && mods != Qt::ShiftModifier))
+        return false;
+    // Tab and Shift+Tab move the focus; no procedure sees them.
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
         return false;
     int code = -1;
     if (k->key() == Qt::Key_Backspace)

@@ -1,6 +1,7 @@
 #include "runtime/services.h"
 
 #include "runtime/cp1252.h"
+#include "runtime/program.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -75,7 +76,11 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const QString& prompt, int buttons, const QString& title) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        // Over the window in front; never owned by one that is going away.
+        QWidget* over = QApplication::activeWindow();
+        if (over && !over->isVisible())
+            over = nullptr;
+        QMessageBox box(over);
         box.setWindowTitle(title);
         // A CR beside an LF is one line break on screen; the prompt keeps both.
         QString shown = prompt;
@@ -87,10 +92,9 @@ public:
         case 64: box.setIcon(QMessageBox::Information); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
         }
-        QWidget* before = QApplication::activeWindow();
         box.exec();
-        if (before)
-            before->activateWindow();
+        if (over)
+            over->activateWindow();
     }
 };
 
@@ -170,6 +174,7 @@ void playSound(const QString& fileName) { services().sound->play(fileName); }
 void beep() { services().sound->beep(); }
 void msgBox(const QString& prompt, int buttons, const QString& title)
 {
+    const Program::BoxUp up;
     services().messages->show(prompt, buttons, title);
 }
 void saveSetting(const QString& app, const QString& section, const QString& key, const QString& value)

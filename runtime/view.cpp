@@ -343,9 +343,17 @@ ContainerWidget* FormWindow::containerOf(const QObject* o)
 
 FormWindow* FormWindow::windowOf(const QObject* o)
 {
-    for (; o; o = o->parent())
+    for (; o; o = o->parent()) {
         if (auto* w = qobject_cast<FormWindow*>(const_cast<QObject*>(o)))
             return w->dismantled_ ? nullptr : w;
+        // A window of its own (a message box, say) is not part of the window
+        // that owns it; the popups of menus and combo boxes are.
+        if (o->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(o);
+            if (widget->isWindow() && widget->windowType() != Qt::Popup)
+                return nullptr;
+        }
+    }
     return nullptr;
 }
 
@@ -641,6 +649,9 @@ void FormWindow::sync(Control& c)
     pal.setColor(QPalette::Window, toQColor(back));
     pal.setColor(editLike ? QPalette::Text : QPalette::ButtonText, toQColor(fore));
     pal.setColor(QPalette::WindowText, toQColor(fore));
+    // Disabled, a box greys its text whatever its own colour.
+    if (editLike)
+        pal.setColor(QPalette::Disabled, QPalette::Text, toQColor(kGrayText));
     w->setPalette(pal);
 
     switch (c.kind()) {
@@ -724,29 +735,44 @@ void FormWindow::setTabOrder()
         QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
+namespace {
+// The client area in pixels for a form's outer size; never negative.
+QSize clientPixels(const Form& form)
+{
+    const Form::Extents e = form.extents();
+    return {std::max(0, toPx(form.outerWidth() - e.left - e.right)),
+            std::max(0, toPx(form.outerHeight() - e.top - e.bottom))};
+}
+} // namespace
+
+QSize FormWindow::pixelSize() const
+{
+    const QSize client = clientPixels(*form_);
+    return {std::max(1, client.width()), std::max(1, client.height() + menuBarHeight())};
+}
+
 void FormWindow::applyGeometry()
 {
-    const Form::Extents e = form_->extents();
-    const int menuPx = menuBar_ ? kMenuBarPx : 0;
-    const int cw = std::max(0, toPx(form_->outerWidth() - e.left - e.right));
-    const int ch = std::max(0, toPx(form_->outerHeight() - e.top - e.bottom));
-    const int w = std::max(1, cw);
-    const int h = std::max(1, ch + menuPx);
+    const QSize client = clientPixels(*form_);
+    const QSize size = pixelSize();
     if (form_->def().border == Border::Sizable) {
         setMinimumSize(1, 1);
-        resize(w, h);
+        resize(size);
     } else {
-        setFixedSize(w, h);
+        setFixedSize(size);
     }
     move(toPx(form_->outerLeft()), toPx(form_->outerTop()));
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, w, menuPx);
-    client_->setGeometry(0, menuPx, std::max(cw, toPx(form_->def().clientWidth)),
-                         std::max(ch, toPx(form_->def().clientHeight)));
+        menuBar_->setGeometry(0, 0, size.width(), kMenuBarPx);
+    client_->setGeometry(0, menuBarHeight(), std::max(client.width(), toPx(form_->def().clientWidth)),
+                         std::max(client.height(), toPx(form_->def().clientHeight)));
 }
 
 void FormWindow::present(bool firstTime)
 {
+    // Brought forward, a minimised window comes back as it was.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
@@ -777,15 +803,14 @@ void FormWindow::closeEvent(QCloseEvent* e)
     e->ignore();
     if (dismantled_ || !form_)
         return;
-    if (!form_->enabledNow())
+    // A disabled window takes no input, and no window goes while a message
+    // box is up.
+    if (!form_->enabledNow() || Program::instance().boxUp())
         return;
     Form* f = form_;
-    // The close box runs no procedure of the window: it only unloads it.
-    Program::instance().dispatch([f] {
-        f->Unload();
-        if (f->AfterCloseBox)
-            f->AfterCloseBox();
-    });
+    // The close box runs no procedure of the window: it only unloads it,
+    // which also gives back the window it locked.
+    Program::instance().dispatch([f] { f->Unload(); });
 }
 
 void FormWindow::dismantle()

@@ -29,6 +29,10 @@ public:
     void dismantle();                 // detaches from the model and goes away
     void present(bool firstTime);     // show, raise, activate; first time: initial focus
     void applyGeometry();
+    // The window's own size in pixels (menu bar included, frame excluded)
+    // for the outer size its form holds.
+    QSize pixelSize() const;
+    int menuBarHeight() const { return menuBar_ ? kMenuBarPx : 0; }
     void sync(Control& c);
     void focusControl(Control& c);
     void drawTransientLine(const DrawnLine& l);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Lumivex twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds.
+# UndefinedBehaviorSanitizer) and runs every test in both builds, then the
+# real program under a virtual X server, alone and under a window manager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,4 +20,7 @@ done
 
 echo "=== the real program under a virtual X server"
 bash scripts/smoke.sh build-test-plain/run build-test-plain/smoke || status=1
+
+echo "=== the real program under a window manager"
+bash scripts/desktop.sh build-test-plain/run build-test-plain/desktop || status=1
 exit $status

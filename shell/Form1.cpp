@@ -138,12 +138,8 @@ void Form1::mnuLum_Click()
 void Form1::gh_Click() { FrmTrajec::get().Show(); }
 void Form1::kgj_Click() { frmSoleil::get().Show(); }
 
-// The about box's OK gives the main window back.
-void Form1::Command4_Click()
-{
-    setEnabled(false);
-    FrmAbout::get().Show();
-}
+// Locked until the about box goes.
+void Form1::Command4_Click() { FrmAbout::get().ShowLocking(*this); }
 
 void Form1::fj_Click() { FrmAbout::get().Show(); }
 

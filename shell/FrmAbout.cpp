@@ -1,7 +1,6 @@
 #include "shell/FrmAbout.h"
 
 #include "runtime/services.h"
-#include "shell/Form1.h"
 
 namespace {
 
@@ -18,12 +17,6 @@ FrmAbout::FrmAbout()
     TabStrip1.Click = [this] { TabStrip1_Click(); };
     MouseDown = [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); };
     Command1.Click = [this] { Command1_Click(); };
-    // The close box runs no procedure of the box, yet the main window's
-    // button locked the main window before opening it: never leave it locked.
-    AfterCloseBox = [] {
-        if (Form1::get().isLoaded())
-            Form1::get().setEnabled(true);
-    };
 }
 
 void FrmAbout::TabStrip1_Click()
@@ -59,10 +52,9 @@ void FrmAbout::Command1_Click()
         rt::msgBox(QStringLiteral("Bravo ! Vous avez trouvez une astuce ..."), 0, QStringLiteral("Tips"));
         rt::beep();
     }
-    // A main window that is gone is not brought back hidden: it would keep an
+    // Going away gives the main window back when its button locked it. A main
+    // window that is gone is left alone: bringing it back hidden would keep an
     // invisible program alive, and its next load comes up enabled anyway.
-    if (Form1::get().isLoaded())
-        Form1::get().setEnabled(true);
     Unload();
 }
 

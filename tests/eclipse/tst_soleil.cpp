@@ -143,12 +143,8 @@ enum class Opening { Menu, PathMap };
     if (how == Opening::Menu) {
         HELPER_VERIFY(form1test::choose(Form1::get().kgj));
     } else {
-        // What the path map's preview button does on its release.
         HELPER_VERIFY(form1test::choose(Form1::get().gh));
-        drive::run([] {
-            frmSoleil::get().Show();
-            FrmTrajec::get().setEnabled(false);
-        });
+        drive::click(FrmTrajec::get().Image4);
     }
     HELPER_VERIFY(frmSoleil::get().visibleNow());
     return true;
@@ -216,7 +212,8 @@ private slots:
     void pictureCoversTheWordInTheFrame();
     void enterOrSpaceRightAfterOpeningCloses_data();
     void enterOrSpaceRightAfterOpeningCloses();
-    void retourFreesThePathMap();
+    void leavingFreesThePathMap_data();
+    void leavingFreesThePathMap();
     void retourFromTheMenuLeavesNoHiddenPathMap();
     void retourAsTheLastWindowEndsTheProgram();
     void showingItAgainKeepsTheChoice();
@@ -400,15 +397,27 @@ void SoleilTest::enterOrSpaceRightAfterOpeningCloses()
     QVERIFY(!s.ended());
 }
 
-void SoleilTest::retourFreesThePathMap()
+void SoleilTest::leavingFreesThePathMap_data()
 {
+    QTest::addColumn<bool>("byTheDesktop");
+    QTest::newRow("Retour") << false;
+    // Some desktops close any window (Alt+F4), close box or not.
+    QTest::newRow("closed by the desktop") << true;
+}
+
+void SoleilTest::leavingFreesThePathMap()
+{
+    QFETCH(bool, byTheDesktop);
     fakes::Session s;
     QVERIFY(open(Opening::PathMap));
     frmSoleil& w = frmSoleil::get();
     FrmTrajec& map = FrmTrajec::get();
     QVERIFY(clickTown(QStringLiteral("Reims")));
     QVERIFY(!map.enabledNow());
-    drive::click(w.Command1);
+    if (byTheDesktop)
+        w.window()->close();
+    else
+        drive::click(w.Command1);
     QVERIFY(!w.isLoaded());
     QVERIFY(map.visibleNow());
     QVERIFY(map.enabledNow());

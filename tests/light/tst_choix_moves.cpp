@@ -82,15 +82,28 @@ void ChoixMovesTest::slidesStopShortOfTheThresholdAndLaunch()
         fakes::Session s;
         QVERIFY(choixtest::open());
         FrmChoix& c = FrmChoix::get();
-        if (l.edge == Edge::Top)
-            c.setTop(l.start);
-        else
-            c.setLeft(l.start);
+        const auto place = [&] {
+            if (l.edge == Edge::Top)
+                c.setTop(l.start);
+            else
+                c.setLeft(l.start);
+        };
         const float otherBefore = l.edge == Edge::Top ? c.left() : c.top();
         rt::Form& target = l.target();
         LoadWatch watch(target);
 
-        drive::click(c.*l.button);
+        // A desktop does not leave a window standing off the screen's top
+        // or left edge: it pulls it back before any click can arrive. Such
+        // a start is placed and launched in one procedure.
+        if (l.start < 0) {
+            drive::run([&] {
+                place();
+                (c.*l.button).setValue(true);
+            });
+        } else {
+            place();
+            drive::click(c.*l.button);
+        }
 
         QVERIFY2(target.visibleNow(), what);
         QVERIFY2(watch.chooserLoaded == std::optional<bool>(false), what);

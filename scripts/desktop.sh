@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the real program under a virtual X server with a real window manager
+# (openbox), for what only a window manager shows: one script per behaviour
+# in scripts/desktop/checks/, each with a program of its own.
+set -uo pipefail
+run_dir="$(cd "${1:?run directory}" && pwd)"
+shots="${2:-$run_dir/../desktop}"
+mkdir -p "$shots"
+shots="$(cd "$shots" && pwd)"
+export LC_ALL=fr_FR.UTF-8
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/desktop/session.sh" "$run_dir" "$shots"

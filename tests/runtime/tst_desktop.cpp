@@ -1,0 +1,259 @@
+// The windows among the desktop's own doings: real message boxes, windows the
+// desktop moves, closes or minimises, and the focus keys.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "fixture_forms.h"
+#include "runtime/services.h"
+#include "runtime/view.h"
+#include "tests/support/driver.h"
+#include "tests/support/fakes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The fake machine, but with the real message box on screen.
+void useRealMessageBoxes(const fakes::Session& s)
+{
+    const fakes::Machine& m = s.machine;
+    rt::installServices({m.clock, m.random, m.sound, m.settings, rt::realServices().messages, m.launcher, m.files});
+}
+
+// Opens a real box from a procedure of `f`, runs `whileUp` once it is on
+// screen, then closes whatever boxes are still up, so that nothing hangs.
+void withBoxOver(rt::Form& f, const std::function<void(QWidget* box)>& whileUp)
+{
+    drive::activate(f);
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        if (!done) {
+            done = true;
+            whileUp(box);
+            return;
+        }
+        static_cast<QDialog*>(box)->done(0);
+    });
+    poll.start();
+    drive::run([] { rt::msgBox(QStringLiteral("La vitesse est vide."), 0, QStringLiteral("Attention")); });
+    QVERIFY(done);
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aMessageBoxTakesItsOwnKeys_data();
+    void aMessageBoxTakesItsOwnKeys();
+    void aClickInAMessageBoxIsTheBoxsAlone();
+    void nothingBehindAMessageBoxActsOrCloses();
+    void tabMovesTheFocusOnly();
+    void geometryFollowsTheDesktop();
+    void aLockLastsUntilTheLockingWindowGoes_data();
+    void aLockLastsUntilTheLockingWindowGoes();
+    void showingAMinimisedWindowRestoresIt();
+    void aDisabledTextBoxGreysItsText();
+};
+
+void DesktopTest::aMessageBoxTakesItsOwnKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closesTheBox");
+    // The window behind has "&OK" as its default button, "Annuler" as its
+    // cancel button and Ctrl+A on a menu item.
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << false;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << false;
+}
+
+void DesktopTest::aMessageBoxTakesItsOwnKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closesTheBox);
+    fakes::Session s;
+    useRealMessageBoxes(s);
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] { f.Show(); });
+    bool upAfterKey = false;
+    withBoxOver(f, [&](QWidget* box) {
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        upAfterKey = box->isVisible();
+    });
+    QCOMPARE(upAfterKey, !closesTheBox);
+    QVERIFY(f.log.isEmpty());
+    QVERIFY(f.visibleNow());
+}
+
+void DesktopTest::aClickInAMessageBoxIsTheBoxsAlone()
+{
+    fakes::Session s;
+    useRealMessageBoxes(s);
+    FrmFixture& f = FrmFixture::get();
+    f.MouseDown = [&](int, int, float, float) { f.log << "Form down"; };
+    f.Click = [&] { f.log << "Form click"; };
+    drive::run([&] { f.Show(); });
+    bool upAfterClick = true;
+    withBoxOver(f, [&](QWidget* box) {
+        auto* ok = box->findChild<QPushButton*>();
+        QVERIFY(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        upAfterClick = box->isVisible();
+    });
+    QVERIFY(!upAfterClick);
+    QVERIFY(f.log.isEmpty());
+}
+
+void DesktopTest::nothingBehindAMessageBoxActsOrCloses()
+{
+    fakes::Session s;
+    useRealMessageBoxes(s);
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] { f.Show(); });
+    withBoxOver(f, [&](QWidget*) {
+        drive::click(f.CmdOK);
+        drive::press(f.Image1);
+        f.window()->close();
+    });
+    QVERIFY(f.log.isEmpty());
+    QVERIFY(f.visibleNow());
+    QVERIFY(f.Image1.visible());
+    QVERIFY(!s.ended());
+    // Once the box is gone the window answers again.
+    drive::activate(f);
+    drive::click(f.CmdOK);
+    QCOMPARE(f.log, QStringList{"OK"});
+}
+
+void DesktopTest::tabMovesTheFocusOnly()
+{
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    QList<int> typed;
+    f.Text1.KeyPress = [&](int& k) { typed << k; };
+    drive::run([&] { f.Show(); });
+    QCOMPARE(drive::focused(f), &f.Text1);
+    drive::key(f, Qt::Key_Tab);
+    QCOMPARE(drive::focused(f), &f.CmdOK);
+    f.Text1.setFocus();
+    drive::key(f, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(drive::focused(f), &f.CmdCancel);
+    f.Text1.setFocus();
+    drive::type(f, QStringLiteral("a"));
+    QCOMPARE(typed, QList<int>{'a'});
+}
+
+void DesktopTest::geometryFollowsTheDesktop()
+{
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] { f.Show(); });
+    // What the program wrote reads back to the twip while nobody moves the window.
+    f.setLeft(1234);
+    f.setTop(987);
+    QCOMPARE(f.left(), 1234.0f);
+    QCOMPARE(f.top(), 987.0f);
+    // The user drags it: the program reads where it is now.
+    f.window()->move(200, 150);
+    QCOMPARE(f.left(), 3000.0f);
+    QCOMPARE(f.top(), 2250.0f);
+    // A later change of size leaves it where the user put it.
+    f.setWidth(f.width() - 150);
+    QCOMPARE(f.window()->pos(), QPoint(200, 150));
+    QCOMPARE(f.left(), 3000.0f);
+
+    // A sizable window resized by the user: its outer size follows, frame included.
+    FrmOther& o = FrmOther::get();
+    drive::run([&] { o.Show(); });
+    const float frameWidth = o.width() - o.scaleWidth();
+    const float frameHeight = o.height() - o.scaleHeight();
+    o.window()->resize(300, 100);
+    QCOMPARE(o.scaleWidth(), 4500.0f);
+    QCOMPARE(o.scaleHeight(), 1500.0f);
+    QCOMPARE(o.width(), 4500.0f + frameWidth);
+    QCOMPARE(o.height(), 1500.0f + frameHeight);
+}
+
+void DesktopTest::aLockLastsUntilTheLockingWindowGoes_data()
+{
+    QTest::addColumn<bool>("byTheDesktop");
+    QTest::addColumn<bool>("alreadyUp");
+    QTest::newRow("its own way out") << false << false;
+    QTest::newRow("closed by the desktop") << true << false;
+    QTest::newRow("already up, its own way out") << false << true;
+    QTest::newRow("already up, closed by the desktop") << true << true;
+}
+
+void DesktopTest::aLockLastsUntilTheLockingWindowGoes()
+{
+    QFETCH(bool, byTheDesktop);
+    QFETCH(bool, alreadyUp);
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    FrmOther& o = FrmOther::get();
+    drive::run([&] {
+        f.Show();
+        if (alreadyUp)
+            o.Show();
+    });
+    drive::run([&] { o.ShowLocking(f); });
+    QVERIFY(o.visibleNow());
+    QVERIFY(!f.enabledNow());
+    // Shown again from elsewhere: still locked.
+    drive::run([&] { o.Show(); });
+    QVERIFY(!f.enabledNow());
+    if (byTheDesktop)
+        o.window()->close();
+    else
+        drive::run([&] { o.Unload(); });
+    QVERIFY(!o.isLoaded());
+    QVERIFY(f.enabledNow());
+    // The next plain opening locks nothing.
+    drive::run([&] { o.Show(); });
+    QVERIFY(f.enabledNow());
+    QVERIFY(!s.ended());
+}
+
+void DesktopTest::showingAMinimisedWindowRestoresIt()
+{
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] { f.Show(); });
+    f.window()->showMinimized();
+    QVERIFY(f.window()->isMinimized());
+    drive::run([&] { f.Show(); });
+    QVERIFY(!f.window()->isMinimized());
+    QVERIFY(f.window()->isVisible());
+}
+
+void DesktopTest::aDisabledTextBoxGreysItsText()
+{
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] { f.Show(); });
+    f.Text1.setText(QStringLiteral("888888"));
+    f.Text1.setEnabled(false);
+    QWidget* box = f.Text1.widget();
+    // Inside the frame: the text only, on the box's white.
+    const QImage inside = box->grab(box->rect().adjusted(4, 4, -4, -4)).toImage();
+    int darkest = 255;
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            darkest = std::min(darkest, qGray(inside.pixel(x, y)));
+    QVERIFY2(darkest < 200, "the text is drawn");
+    QVERIFY2(darkest > 96, "in grey, not in black");
+}
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"
