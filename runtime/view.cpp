@@ -45,7 +45,7 @@ QColor colorOr(uint32_t stored, uint32_t fallback)
 
 QCursor cursorFor(const Control& c)
 {
-    const QImage img = loadPicture(c.state().mouseIcon)->image;
+    const QImage img = loadPicture(c.state().mouseIcon)->image();
     return QCursor(QPixmap::fromImage(img), c.state().hotX, c.state().hotY);
 }
 
@@ -85,7 +85,7 @@ void paintLabel(QPainter& p, const Form* form, const Control& c)
 void paintImage(QPainter& p, const Control& c)
 {
     const Picture pic = c.currentPicture();
-    if (!pic || pic->image.isNull()) {
+    if (!pic || pic->image().isNull()) {
         if (c.state().border.value_or(false))
             qDrawWinPanel(&p, c.pixelRect(), QPalette(QColor(192, 192, 192)), true);
         return;
@@ -99,9 +99,9 @@ void paintImage(QPainter& p, const Control& c)
     }
     p.setClipRect(r);
     if (c.state().stretch)
-        p.drawImage(r, pic->image);
+        p.drawImage(r, pic->image());
     else
-        p.drawImage(r.topLeft(), pic->image);
+        p.drawImage(r.topLeft(), pic->image());
     p.restore();
 }
 
@@ -240,13 +240,13 @@ void ContainerWidget::paintEvent(QPaintEvent* e)
     if (!owner_) {
         p.fillRect(rect(), toQColor(form_->def().backColor));
         if (form_->def().picture)
-            p.drawImage(QPoint(0, 0), loadPicture(form_->def().picture)->image);
+            p.drawImage(QPoint(0, 0), loadPicture(form_->def().picture)->image());
     } else {
         const ControlDef& s = owner_->state();
         p.fillRect(rect(), colorOr(s.backColor, kButtonFace));
         if (owner_->kind() == Kind::PictureBox) {
             if (Picture pic = owner_->currentPicture(); pic)
-                p.drawImage(QPoint(0, 0), pic->image);
+                p.drawImage(QPoint(0, 0), pic->image());
             if (s.border.value_or(true))
                 qDrawWinPanel(&p, rect(), palette(), true);
         } else if (owner_->kind() == Kind::Frame) {
@@ -374,8 +374,6 @@ void FormWindow::build()
     }
     setWindowFlags(flags);
     setWindowTitle(form_->caption());
-    if (d.icon)
-        setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(d.icon)->image)));
     setFont(fontFor(form_, nullptr));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(d.backColor));
@@ -747,6 +745,9 @@ void FormWindow::applyGeometry()
 
 void FormWindow::present(bool firstTime)
 {
+    // The icon is decoded only for a window that comes on screen.
+    if (const char* icon = form_->def().icon; icon && windowIcon().isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(icon)->image())));
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();

@@ -272,12 +272,12 @@ void ConvTest::definitionAsStored()
     QVERIFY(f.Label1.caption().endsWith(QStringLiteral("est à 5 années lumière de nous !...")));
     // Every picture is drawn at the size its place asks for.
     for (rt::Image* img : {&f.Image1, &f.Image2, &f.Image3}) {
-        const QImage pic = img->picture()->image;
+        const QImage pic = img->picture()->image();
         QVERIFY2(!pic.isNull(), qPrintable(img->name()));
         QCOMPARE(pic.width(), rt::toPx(img->width()));
         QCOMPARE(pic.height(), rt::toPx(img->height()));
     }
-    QCOMPARE(f.Image1.picture()->image.size(), QSize(373, 235));
+    QCOMPARE(f.Image1.picture()->image().size(), QSize(373, 235));
 }
 
 QTEST_MAIN(ConvTest)
