@@ -14,6 +14,8 @@ namespace rt {
 
 QString plainCaption(const QString& caption)
 {
+    if (!caption.contains(QLatin1Char('&')))
+        return caption;
     QString out;
     for (int i = 0; i < caption.size(); ++i) {
         if (caption[i] == QLatin1Char('&')) {
