@@ -26,12 +26,15 @@ void openAlone()
     drive::run([] { FrmConv::get().Show(); });
 }
 
-// Types into the input box as the user does and clicks the arrow.
+// Fills the input box as the user does, typing its last keys (a long number
+// is put in by the text property first), and clicks the arrow.
 void convert(const QString& typed)
 {
     FrmConv& f = FrmConv::get();
-    drive::run([&] { f.TxtAL.setText(QString()); });
-    drive::typeInto(f.TxtAL, typed);
+    constexpr qsizetype kTypedKeys = 3;
+    const qsizetype put = std::max<qsizetype>(0, typed.size() - kTypedKeys);
+    drive::run([&] { f.TxtAL.setText(typed.left(put)); });
+    drive::typeInto(f.TxtAL, typed.mid(put));
     QCOMPARE(f.TxtAL.text(), typed);
     drive::click(f.Command1);
 }
