@@ -1,17 +1,82 @@
 #include "runtime/picture.h"
 
-#include "resources/art/art.h"
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QtGlobal>
+
+// Outside any namespace, as the resource compiler's initialiser must be.
+static void registerPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(lumivex_pictures);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 namespace rt {
+namespace {
+
+QString resourcePath(const QString& name, bool twice)
+{
+    return QStringLiteral(":/pictures/") + name + (twice ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+// Two device pixels per pixel on any screen: the sharper image serves them all.
+bool highResolution()
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app && app->devicePixelRatio() > 1.0;
+}
+
+QImage decode(const QString& name)
+{
+    static QHash<QString, QImage> decoded;
+    const bool twice = highResolution();
+    const QString key = twice ? name + QStringLiteral("@2x") : name;
+    if (auto it = decoded.constFind(key); it != decoded.constEnd())
+        return *it;
+    registerPictures();
+    // Painting premultiplied pixels is what the drawing code produced, and the fastest.
+    QImage img = QImage(resourcePath(name, twice)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(twice ? 2.0 : 1.0);
+    decoded.insert(key, img);
+    return img;
+}
+
+} // namespace
+
+const QImage& PictureData::image() const
+{
+    if (!decoded_) {
+        image_ = decode(name_);
+        decoded_ = true;
+    }
+    return image_;
+}
+
+QSize PictureData::size() const { return image().deviceIndependentSize().toSize(); }
+
+bool pictureExists(const QString& name)
+{
+    registerPictures();
+    return !name.isEmpty() && QFile::exists(resourcePath(name, false));
+}
 
 Picture loadPicture(const char* name)
 {
     if (!name || !*name)
         return nullptr;
-    auto p = std::make_shared<PictureData>();
-    p->name = QString::fromUtf8(name);
-    p->image = art::image(name);
-    return p;
+    const QString n = QString::fromUtf8(name);
+    if (!pictureExists(n)) {
+#ifndef QT_NO_DEBUG
+        qFatal("loadPicture: no picture is named \"%s\"", name);
+#else
+        qWarning("loadPicture: no picture is named \"%s\"", name);
+#endif
+    }
+    return std::make_shared<PictureData>(n);
 }
 
 } // namespace rt

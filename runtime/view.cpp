@@ -25,6 +25,103 @@
 
 namespace rt {
 
+// ---------------------------------------------------------------- label text
+
+namespace {
+
+// Whether a text fits in `width` pixels. A long text is judged by a prefix
+// first: no character is narrower than a pixel, so a prefix of width + 1
+// characters that overflows means the whole does, and measuring a whole
+// megabyte-long word takes a tenth of a second.
+bool fits(const QFontMetrics& fm, const QString& text, int width)
+{
+    const qsizetype prefix = qsizetype(std::max(width, 0)) + 1;
+    if (text.size() > prefix && fm.horizontalAdvance(text.left(prefix)) > width)
+        return false;
+    return fm.horizontalAdvance(text) <= width;
+}
+
+// Lays out one paragraph (no line ends in it), appending its lines to `out`
+// until `out` holds `maxLines` lines (all of them when maxLines < 0).
+void wrapParagraph(QStringView para, const QFontMetrics& fm, int width, int maxLines, QStringList& out)
+{
+    const auto full = [&] { return maxLines >= 0 && out.size() >= maxLines; };
+    QString line;
+    qsizetype i = 0;
+    const qsizetype n = para.size();
+    bool any = false;
+    while (i < n && !full()) {
+        if (para[i] == QLatin1Char(' ')) {
+            QString cand = line + QLatin1Char(' ');
+            if (line.isEmpty() || fits(fm, cand, width)) {
+                line = std::move(cand);
+            } else {
+                // The blank that does not fit ends the line; the run goes on below.
+                out << line;
+                line.clear();
+            }
+            ++i;
+            continue;
+        }
+        qsizetype j = para.indexOf(QLatin1Char(' '), i);
+        if (j < 0)
+            j = n;
+        const QStringView word = para.mid(i, j - i);
+        // After a run of blanks, laid out to push the next words onto a
+        // line of their own, a word needs a blank's width to spare: the
+        // stand-in font is not the old one to the pixel.
+        const bool afterRun = i >= 2 && para[i - 1] == QLatin1Char(' ') && para[i - 2] == QLatin1Char(' ');
+        const int spare = afterRun ? fm.horizontalAdvance(QLatin1Char(' ')) : 0;
+        QString cand = line;
+        cand += word;
+        if (line.isEmpty() || fits(fm, cand, width - spare)) {
+            line = std::move(cand);
+        } else {
+            out << line;
+            // A word wider than the label keeps a line of its own and is clipped there.
+            line = word.toString();
+        }
+        i = j;
+        any = true;
+    }
+    if ((!line.isEmpty() || !any) && !full())
+        out << line;
+}
+
+// The part of a laid-out line that can show in `width` pixels with the given
+// alignment: a word much wider than the label is drawn only where it shows.
+QString visiblePart(const QString& line, const QFontMetrics& fm, int width, Align alignment)
+{
+    const qsizetype room = qsizetype(std::max(width, 0)) + 1;
+    if (line.size() <= 2 * room)
+        return line;
+    if (alignment == Align::Center)
+        return line.mid(line.size() / 2 - room, 2 * room);
+    const QString part = alignment == Align::Right ? line.right(room) : line.left(room);
+    return fm.horizontalAdvance(part) > width ? part : line;
+}
+
+} // namespace
+
+QStringList wrapLabelText(const QString& text, const QFontMetrics& fm, int width, int maxLines)
+{
+    QStringList out;
+    // Paragraphs end at CR LF, CR or LF.
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = all.size();
+        for (const QLatin1Char lineEnd : {QLatin1Char('\n'), QLatin1Char('\r')})
+            if (const qsizetype at = all.indexOf(lineEnd, start); at >= 0 && at < end)
+                end = at;
+        wrapParagraph(all.mid(start, end - start), fm, width, maxLines, out);
+        if (end >= all.size() || (maxLines >= 0 && out.size() >= maxLines))
+            break;
+        start = end + (all[end] == QLatin1Char('\r') && end + 1 < all.size() && all[end + 1] == QLatin1Char('\n') ? 2 : 1);
+    }
+    return out;
+}
+
 namespace {
 
 const char* kControlProperty = "rtControl";
@@ -45,7 +142,7 @@ QColor colorOr(uint32_t stored, uint32_t fallback)
 
 QCursor cursorFor(const Control& c)
 {
-    const QImage img = loadPicture(c.state().mouseIcon)->image;
+    const QImage img = loadPicture(c.state().mouseIcon)->image();
     return QCursor(QPixmap::fromImage(img), c.state().hotX, c.state().hotY);
 }
 
@@ -69,14 +166,15 @@ void paintLabel(QPainter& p, const Form* form, const Control& c)
     p.setPen(colorOr(s.foreColor, kButtonText));
     const QString text = isSymbolFont(s.font) ? symbolText(s.caption) : plainCaption(s.caption);
     const QFontMetrics fm(font);
-    const QStringList lines = wrapLabelText(text, fm, textRect.width());
+    // Only the lines that show are laid out: what does not fit is cut off.
+    const int shown = (textRect.height() + fm.height() - 1) / fm.height();
+    const QStringList lines = wrapLabelText(text, fm, textRect.width(), shown);
     int y = textRect.top();
     const int flags = s.alignment == Align::Right ? Qt::AlignRight
                     : s.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
     for (const QString& line : lines) {
-        if (y >= textRect.bottom() + 1)
-            break;
-        p.drawText(QRect(textRect.left(), y, textRect.width(), fm.height()), flags | Qt::AlignTop | Qt::TextSingleLine, line);
+        p.drawText(QRect(textRect.left(), y, textRect.width(), fm.height()), flags | Qt::AlignTop | Qt::TextSingleLine,
+                   visiblePart(line, fm, textRect.width(), s.alignment));
         y += fm.height();
     }
     p.restore();
@@ -85,7 +183,7 @@ void paintLabel(QPainter& p, const Form* form, const Control& c)
 void paintImage(QPainter& p, const Control& c)
 {
     const Picture pic = c.currentPicture();
-    if (!pic || pic->image.isNull()) {
+    if (!pic || pic->image().isNull()) {
         if (c.state().border.value_or(false))
             qDrawWinPanel(&p, c.pixelRect(), QPalette(QColor(192, 192, 192)), true);
         return;
@@ -99,9 +197,9 @@ void paintImage(QPainter& p, const Control& c)
     }
     p.setClipRect(r);
     if (c.state().stretch)
-        p.drawImage(r, pic->image);
+        p.drawImage(r, pic->image());
     else
-        p.drawImage(r.topLeft(), pic->image);
+        p.drawImage(r.topLeft(), pic->image());
     p.restore();
 }
 
@@ -132,64 +230,6 @@ void paintLine(QPainter& p, const Control& c)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- label text
-
-QStringList wrapLabelText(const QString& text, const QFontMetrics& fm, int width)
-{
-    QStringList out;
-    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                       .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                                       .split(QLatin1Char('\n'));
-    for (const QString& para : paragraphs) {
-        QString line;
-        int i = 0;
-        const int n = int(para.size());
-        bool any = false;
-        while (i < n) {
-            if (para[i] == QLatin1Char(' ')) {
-                const QString cand = line + QLatin1Char(' ');
-                if (fm.horizontalAdvance(cand) <= width || line.isEmpty()) {
-                    line = cand;
-                } else {
-                    // The blank that does not fit ends the line; the run goes on below.
-                    out << line;
-                    line.clear();
-                }
-                ++i;
-                continue;
-            }
-            int j = i;
-            while (j < n && para[j] != QLatin1Char(' '))
-                ++j;
-            const QString word = para.mid(i, j - i);
-            // After a run of blanks, laid out to push the next words onto a
-            // line of their own, a word needs a blank's width to spare: the
-            // stand-in font is not the old one to the pixel.
-            const bool afterRun = i >= 2 && para[i - 1] == QLatin1Char(' ') && para[i - 2] == QLatin1Char(' ');
-            const int spare = afterRun ? fm.horizontalAdvance(QLatin1Char(' ')) : 0;
-            if (fm.horizontalAdvance(line + word) + spare <= width || line.isEmpty()) {
-                line += word;
-            } else {
-                out << line;
-                line = word;
-            }
-            // A word wider than the label is cut where it overflows.
-            while (fm.horizontalAdvance(line) > width && line.size() > 1) {
-                int k = int(line.size()) - 1;
-                while (k > 1 && fm.horizontalAdvance(line.left(k)) > width)
-                    --k;
-                out << line.left(k);
-                line = line.mid(k);
-            }
-            i = j;
-            any = true;
-        }
-        if (!line.isEmpty() || !any)
-            out << line;
-    }
-    return out;
-}
 
 // ---------------------------------------------------------------- container
 
@@ -240,13 +280,13 @@ void ContainerWidget::paintEvent(QPaintEvent* e)
     if (!owner_) {
         p.fillRect(rect(), toQColor(form_->def().backColor));
         if (form_->def().picture)
-            p.drawImage(QPoint(0, 0), loadPicture(form_->def().picture)->image);
+            p.drawImage(QPoint(0, 0), loadPicture(form_->def().picture)->image());
     } else {
         const ControlDef& s = owner_->state();
         p.fillRect(rect(), colorOr(s.backColor, kButtonFace));
         if (owner_->kind() == Kind::PictureBox) {
             if (Picture pic = owner_->currentPicture(); pic)
-                p.drawImage(QPoint(0, 0), pic->image);
+                p.drawImage(QPoint(0, 0), pic->image());
             if (s.border.value_or(true))
                 qDrawWinPanel(&p, rect(), palette(), true);
         } else if (owner_->kind() == Kind::Frame) {
@@ -382,8 +422,6 @@ void FormWindow::build()
     }
     setWindowFlags(flags);
     setWindowTitle(form_->caption());
-    if (d.icon)
-        setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(d.icon)->image)));
     setFont(fontFor(form_, nullptr));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(d.backColor));
@@ -773,6 +811,9 @@ void FormWindow::present(bool firstTime)
     // Brought forward, a minimised window comes back as it was.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    // The icon is decoded only for a window that comes on screen.
+    if (const char* icon = form_->def().icon; icon && windowIcon().isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(icon)->image())));
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();

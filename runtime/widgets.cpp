@@ -14,6 +14,8 @@ namespace rt {
 
 QString plainCaption(const QString& caption)
 {
+    if (!caption.contains(QLatin1Char('&')))
+        return caption;
     QString out;
     for (int i = 0; i < caption.size(); ++i) {
         if (caption[i] == QLatin1Char('&')) {
@@ -74,10 +76,10 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
         const int textH = plain.isEmpty() ? 0
             : fm.boundingRect(QRect(0, 0, area.width(), area.height()), Qt::TextWordWrap | Qt::AlignHCenter, plain).height();
         textRect = QRect(area.left(), area.bottom() + 1 - textH, area.width(), textH);
-        if (Picture pic = control_->currentPicture(); pic && !pic->image.isNull()) {
-            const QSize sz = pic->image.size();
+        if (Picture pic = control_->currentPicture(); pic && !pic->image().isNull()) {
+            const QSize sz = pic->size();
             const int top = area.top() + std::max(0, (textRect.top() - area.top() - sz.height()) / 2);
-            p.drawImage(QPoint(area.left() + (area.width() - sz.width()) / 2, top), pic->image);
+            p.drawImage(QPoint(area.left() + (area.width() - sz.width()) / 2, top), pic->image());
         }
     }
     // A caption too wide for the button goes on over several lines, centred.

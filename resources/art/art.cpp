@@ -1,6 +1,9 @@
 #include "resources/art/art.h"
 
+#include "resources/art/canvas.h"
+
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <array>
 #include <vector>
@@ -23,15 +26,19 @@ const Entry* find(std::string_view name)
 
 } // namespace
 
-QImage image(std::string_view name)
+QImage image(std::string_view name, int deviceScale)
 {
-    static QHash<QString, QImage> cache;
-    const QString key = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    static QHash<QPair<QString, int>, QImage> cache;
+    const QPair<QString, int> key(QString::fromUtf8(name.data(), qsizetype(name.size())), deviceScale);
     auto it = cache.find(key);
     if (it != cache.end())
         return *it;
     const Entry* e = find(name);
-    QImage img = e ? e->draw() : QImage();
+    QImage img;
+    if (e) {
+        const ScaleScope scope(deviceScale);
+        img = e->draw();
+    }
     cache.insert(key, img);
     return img;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's pictures, drawn in code. Each picture has a name; a window's
-// definition names the picture a control shows, and the runtime asks here for it.
+// definition names the picture a control shows. The build draws every picture
+// once and embeds the result in the program (see resources/pictures).
 #include <QImage>
 #include <span>
 #include <string_view>
@@ -14,13 +15,14 @@ struct Entry {
     DrawFn draw;
 };
 
-// The image of a picture, drawn once and then kept. An unknown name gives a null image.
-QImage image(std::string_view name);
+// The image of a picture at `deviceScale` device pixels per picture pixel (1 or 2),
+// drawn once and then kept. An unknown name gives a null image.
+QImage image(std::string_view name, int deviceScale = 1);
 
 // Whether a picture of that name exists.
 bool exists(std::string_view name);
 
-// Every picture name, for the developer tools.
+// Every picture name, for the build and the developer tools.
 std::vector<std::string_view> names();
 
 // The tables of pictures, one per group of windows (one .cpp each).

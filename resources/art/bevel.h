@@ -22,4 +22,17 @@ inline void ring(QPainter& p, QRect r, const QColor& topLeft, const QColor& bott
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
+// The two-ring edge of a button at rest, and of one held down.
+inline void raisedEdge(QPainter& p, QRect r)
+{
+    ring(p, r, kHighlight, kDarkShadow);
+    ring(p, r.adjusted(1, 1, -1, -1), kLight, kShadow);
+}
+
+inline void pressedEdge(QPainter& p, QRect r)
+{
+    ring(p, r, kShadow, kHighlight);
+    ring(p, r.adjusted(1, 1, -1, -1), kDarkShadow, kLight);
+}
+
 } // namespace art

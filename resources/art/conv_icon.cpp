@@ -1,6 +1,7 @@
 // The converter's window icon: a small globe, blue seas and green land,
 // crossed by a yellow band, with the hard-edged mask icons had then.
 #include "resources/art/conv_pictures.h"
+#include "resources/art/shell_paint.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -97,15 +98,7 @@ void paintGlobe(QPainter& p)
 
 QImage globeIcon()
 {
-    QImage big(kSize * kFactor, kSize * kFactor, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(kFactor, kFactor);
-        paintGlobe(p);
-    }
-    const QImage small = big.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small = shell::supersampled(QSize(kSize, kSize), QSizeF(kSize, kSize), Qt::transparent, kFactor, paintGlobe);
     return toPalette(small, kPalette);
 }
 

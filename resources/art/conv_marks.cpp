@@ -2,6 +2,7 @@
 // mark and a cyan question mark, each standing on the grey window with a
 // long grey shadow; the highlighted twin lifts the mark, so its shadow is short.
 #include "resources/art/conv_pictures.h"
+#include "resources/art/shell_paint.h"
 
 #include <QFont>
 #include <QPainter>
@@ -18,16 +19,7 @@ constexpr int kFactor = 4;
 template <typename Draw>
 QImage drawn(int w, int h, Draw draw)
 {
-    QImage big(w * kFactor, h * kFactor, QImage::Format_ARGB32_Premultiplied);
-    big.fill(kGround);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(kFactor, kFactor);
-        draw(p);
-    }
-    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return shell::supersampled(QSize(w, h), QSizeF(w, h), kGround, kFactor, draw);
 }
 
 QPainterPath check()

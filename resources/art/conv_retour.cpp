@@ -2,6 +2,7 @@
 // that turns back on itself, raised, and its pressed-in twin whose drawing
 // sits three pixels lower and to the right.
 #include "resources/art/bevel.h"
+#include "resources/art/canvas.h"
 #include "resources/art/conv_pictures.h"
 
 #include <QPainter>
@@ -36,7 +37,7 @@ QPainterPath head()
 
 QImage button(bool pressed)
 {
-    QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(kSize, kSize));
     img.fill(kFace);
     QPainter p(&img);
     const QRect outer(0, 0, kSize, kSize);

@@ -2,6 +2,7 @@
 // in large letters that run from orange at the top to yellow at the foot,
 // reduced to sixteen colours like the bitmaps of the time.
 #include "resources/art/conv_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -116,7 +117,7 @@ void paintTitle(QPainter& p)
 
 QImage starfield()
 {
-    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(kWidth, kHeight));
     img.fill(Qt::black);
     {
         QPainter p(&img);

@@ -2,6 +2,7 @@
 // white sheet in a grey frame, two columns, one row per medium in the order
 // of the window's list.
 #include "resources/art/conv_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QFont>
 #include <QPainter>
@@ -42,7 +43,7 @@ QFont tableFont(bool bold)
 
 QImage velocityTable()
 {
-    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(kWidth, kHeight));
     img.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter p(&img);
 

@@ -2,6 +2,7 @@
 // button is pressed, the flash and the ear that take turns beside the result,
 // and the green check mark of the way back with its highlighted twin.
 #include "resources/art/experiments_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,7 +15,7 @@ namespace {
 
 QImage icon()
 {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(32, 32));
     img.fill(Qt::transparent);
     return img;
 }
@@ -46,7 +47,7 @@ QPainterPath checkStroke()
 // The same mark, lifted off the button face by `depth` pixels.
 QImage check(qreal depth, bool bright)
 {
-    QImage img(27, 27, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(27, 27));
     img.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 // and Africa, the big green arrow that leads the eye to "ReClick", and the
 // pointing hand shown over the globe.
 #include "resources/art/experiments_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -119,7 +120,7 @@ QPolygon handOutline()
 
 QImage globe()
 {
-    QImage img(48, 47, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(48, 47));
     img.fill(kFace);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -162,7 +163,7 @@ QImage globe()
 QImage arrow()
 {
     // Sixteen colours: flat fills, hard edges.
-    QImage img(140, 140, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(140, 140));
     img.fill(kFace);
     QPainter p(&img);
 
@@ -208,7 +209,7 @@ QImage arrow()
 
 QImage hand()
 {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(32, 32));
     img.fill(Qt::transparent);
     QPainter p(&img);
     const QPolygon outline = handOutline();

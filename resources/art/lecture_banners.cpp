@@ -20,7 +20,7 @@ QImage banner(int height, const QString& title)
     band.setColorAt(0.0, QColor(0x00, 0x80, 0x80));
     band.setColorAt(0.45, QColor(0x70, 0xC0, 0xC0));
     band.setColorAt(1.0, QColor(0xFF, 0xFF, 0xFF));
-    p.fillRect(img.rect(), band);
+    p.fillRect(QRect(0, 0, 448, height), band);
     // A dark rule under the band, and a light one above it.
     p.setPen(QPen(QColor(0x00, 0x40, 0x40), 1));
     p.drawLine(QPointF(0, height - 0.5), QPointF(448, height - 0.5));

@@ -1,6 +1,7 @@
 // The lab's pointing arrows: fat block arrows with a rounded, shaded body and
 // a dark outline, as clip art of the time drew them.
 #include "resources/art/lorentz_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -40,7 +41,7 @@ QPainterPath outline(const Shape& s)
 
 QImage arrow(QSize size, qreal angle, const Shape& shape, const Ink& ink)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(size);
     img.fill(Qt::transparent);
 
     const QPainterPath local = outline(shape);

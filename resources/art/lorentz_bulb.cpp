@@ -1,6 +1,7 @@
 // The lamp that tells whether the light signal has arrived: one drawing,
 // lit (warm glass, glowing filament, rays) or out (cold grey glass).
 #include "resources/art/lorentz_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -87,7 +88,7 @@ void filament(QPainter& p, const QColor& colour, qreal width)
 
 QImage bulb(bool lit)
 {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(32, 32));
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,7 @@
 // The little close box of the lab window, drawn pixel by pixel like the
 // caption buttons of the period: two-pixel bevel and a bitmap cross.
 #include "resources/art/bevel.h"
+#include "resources/art/canvas.h"
 #include "resources/art/lorentz_pictures.h"
 
 #include <QPainter>
@@ -25,18 +26,13 @@ constexpr std::array<const char*, 7> kCross = {
 
 QImage button(bool pressed)
 {
-    QImage img(kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(kSize);
     img.fill(kFace);
     QPainter p(&img);
-    const QRect outer(QPoint(0, 0), kSize);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    if (pressed) {
-        ring(p, outer, kShadow, kHighlight);
-        ring(p, inner, kDarkShadow, kLight);
-    } else {
-        ring(p, outer, kHighlight, kDarkShadow);
-        ring(p, inner, kLight, kShadow);
-    }
+    if (pressed)
+        pressedEdge(p, QRect(QPoint(0, 0), kSize));
+    else
+        raisedEdge(p, QRect(QPoint(0, 0), kSize));
     const int shift = pressed ? 1 : 0;
     const QPoint origin(4 + shift, 3 + shift);
     for (int y = 0; y < int(kCross.size()); ++y)

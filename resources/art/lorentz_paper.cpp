@@ -2,6 +2,7 @@
 // French ruling (a fine line every 2 mm, a stronger one every 8 mm, squares of
 // 8 mm) and a red margin, on which the lesson has been written by hand.
 #include "resources/art/lorentz_handwriting.h"
+#include "resources/art/canvas.h"
 #include "resources/art/lorentz_pictures.h"
 
 #include <QPainter>
@@ -41,7 +42,7 @@ void rule(QPainter& p)
 
 QImage paper()
 {
-    QImage img(kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(kSize);
     img.fill(kPaper);
     QPainter p(&img);
     rule(p);

@@ -16,7 +16,7 @@ namespace {
 void bevel(QImage& img, bool pressed)
 {
     QPainter p(&img);
-    const QRect outer = img.rect();
+    const QRect outer(QPoint(0, 0), img.deviceIndependentSize().toSize());
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (pressed) {
         ring(p, outer, kDarkShadow, kHighlight);

@@ -17,8 +17,8 @@ QImage aboutBook()
     const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), cover = qRgb(0, 0, 128);
     const QRgb print = qRgb(128, 128, 128), bend = qRgb(192, 192, 192), edge = qRgb(160, 160, 160);
     auto dot = [&img](int x, int y, QRgb c) {
-        img.setPixel(x, y, c);
-        img.setPixel(15 - x, y, c);
+        setPicturePixel(img, x, y, c);
+        setPicturePixel(img, 15 - x, y, c);
     };
     // Top of each page column (arched), and where the page stack ends below.
     constexpr int top[7] = {0, 3, 2, 2, 2, 3, 4};
@@ -34,8 +34,8 @@ QImage aboutBook()
     for (int y = 4; y <= 14; ++y)
         dot(0, y, black);
     for (int y = 5; y <= 15; ++y) {
-        img.setPixel(7, y, black);
-        img.setPixel(8, y, y < 14 ? qRgb(64, 64, 64) : black);
+        setPicturePixel(img, 7, y, black);
+        setPicturePixel(img, 8, y, y < 14 ? qRgb(64, 64, 64) : black);
     }
     for (int y = 5; y <= 9; y += 2)
         for (int x = 2; x <= 5; ++x)

@@ -1,4 +1,5 @@
 // The small pieces that lie over the title picture of the main window.
+#include "resources/art/bevel.h"
 #include "resources/art/shell_paint.h"
 
 #include <QFont>
@@ -40,23 +41,10 @@ QImage credit(const QColor& ink)
 // A Windows button edge: two lines of light and shadow on each side.
 void buttonEdge(QPainter& p, bool raised)
 {
-    const QColor white(255, 255, 255), light(223, 223, 223), dark(128, 128, 128), black(0, 0, 0);
-    const QColor outerTL = raised ? white : dark;
-    const QColor innerTL = raised ? light : black;
-    const QColor outerBR = raised ? black : white;
-    const QColor innerBR = raised ? dark : light;
-    p.setRenderHint(QPainter::Antialiasing, false);
-    auto frame = [&p](int inset, const QColor& tl, const QColor& br) {
-        const int lo = inset, hi = 35 - inset;
-        p.setPen(tl);
-        p.drawLine(lo, lo, hi - 1, lo);
-        p.drawLine(lo, lo, lo, hi - 1);
-        p.setPen(br);
-        p.drawLine(lo, hi, hi, hi);
-        p.drawLine(hi, lo, hi, hi);
-    };
-    frame(0, outerTL, outerBR);
-    frame(1, innerTL, innerBR);
+    if (raised)
+        raisedEdge(p, QRect(0, 0, 36, 36));
+    else
+        pressedEdge(p, QRect(0, 0, 36, 36));
 }
 
 // An arrow walking into an open door, in the button's face.

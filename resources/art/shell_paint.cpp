@@ -11,7 +11,7 @@ namespace art::shell {
 
 QImage canvas(int width, int height, const QColor& ground)
 {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(width, height));
     img.fill(ground);
     return img;
 }

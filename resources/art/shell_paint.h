@@ -1,6 +1,8 @@
 #pragma once
 // Drawing helpers shared by the pictures of the main window, the tip window
 // and the about box.
+#include "resources/art/canvas.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -23,14 +25,17 @@ void smooth(QPainter& p);
 template <typename Draw>
 QImage supersampled(QSize size, QSizeF logical, const QColor& ground, int factor, Draw draw)
 {
-    QImage big = canvas(size.width() * factor, size.height() * factor, ground);
+    const int k = factor * scale();
+    QImage big(size.width() * k, size.height() * k, QImage::Format_ARGB32_Premultiplied);
+    big.fill(ground);
     {
         QPainter p(&big);
         smooth(p);
-        p.scale(size.width() * factor / logical.width(), size.height() * factor / logical.height());
+        p.scale(size.width() * k / logical.width(), size.height() * k / logical.height());
         draw(p);
     }
-    QImage small = big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage small = big.scaled(size * scale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(scale());
     return small.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -304,9 +304,11 @@ std::vector<float> blurred(std::vector<float> v, int w, int h, int radius)
     return v;
 }
 
+// Per device pixel, like the maps below: the letters are worked on at the
+// resolution they are drawn at.
 std::vector<float> coverage(const QPainterPath& path, QPointF offset = {})
 {
-    QImage mask(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage mask = blank(QSize(kWidth, kHeight));
     mask.fill(Qt::transparent);
     {
         QPainter p(&mask);
@@ -315,11 +317,12 @@ std::vector<float> coverage(const QPainterPath& path, QPointF offset = {})
         p.setBrush(Qt::white);
         p.drawPath(path.translated(offset));
     }
-    std::vector<float> a(size_t(kWidth * kHeight));
-    for (int y = 0; y < kHeight; ++y) {
+    const int w = mask.width(), h = mask.height();
+    std::vector<float> a(size_t(w * h));
+    for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < kWidth; ++x)
-            a[size_t(y * kWidth + x)] = float(qAlpha(line[x])) / 255.0f;
+        for (int x = 0; x < w; ++x)
+            a[size_t(y * w + x)] = float(qAlpha(line[x])) / 255.0f;
     }
     return a;
 }
@@ -345,10 +348,10 @@ QPainterPath titleLetters()
 // Composites `colour` over the image with per-pixel coverage.
 void blend(QImage& img, const std::vector<float>& alpha, auto colourAt)
 {
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            const float a = alpha[size_t(y * kWidth + x)];
+        for (int x = 0; x < img.width(); ++x) {
+            const float a = alpha[size_t(y * img.width() + x)];
             if (a <= 0.002f)
                 continue;
             const QColor c = colourAt(x, y);
@@ -362,11 +365,12 @@ void blend(QImage& img, const std::vector<float>& alpha, auto colourAt)
 void paintLetters(QImage& img)
 {
     const QPainterPath letters = titleLetters();
-    const int w = kWidth, h = kHeight;
+    const int s = scale();
+    const int w = img.width(), h = img.height();
     const std::vector<float> face = coverage(letters);
 
     // A warm glow keeps the dark edges of the letters apart from the black sky.
-    std::vector<float> glow = blurred(coverage(letters, QPointF(2, 2)), w, h, 3);
+    std::vector<float> glow = blurred(coverage(letters, QPointF(2, 2)), w, h, 3 * s);
     for (float& g : glow)
         g = std::min(1.0f, g * 1.4f) * 0.55f;
     blend(img, glow, [](int, int) { return QColor(255, 120, 20); });
@@ -379,7 +383,7 @@ void paintLetters(QImage& img)
     }
 
     // The face: a chisel-edged bevel lit from the upper left.
-    const std::vector<float> height = blurred(face, w, h, 2);
+    const std::vector<float> height = blurred(face, w, h, 2 * s);
     const float lx = -0.55f, ly = -0.65f, lz = 0.52f;
     const float hx = lx, hy = ly, hz = lz + 1.0f;
     const float hn = std::sqrt(hx * hx + hy * hy + hz * hz);
@@ -387,14 +391,14 @@ void paintLetters(QImage& img)
         auto H = [&](int xx, int yy) {
             return height[size_t(std::clamp(yy, 0, h - 1) * w + std::clamp(xx, 0, w - 1))];
         };
-        const float dx = (H(x + 1, y) - H(x - 1, y)) * 6.0f;
-        const float dy = (H(x, y + 1) - H(x, y - 1)) * 6.0f;
+        const float dx = (H(x + 1, y) - H(x - 1, y)) * 6.0f * float(s);
+        const float dy = (H(x, y + 1) - H(x, y - 1)) * 6.0f * float(s);
         const float nl = std::sqrt(dx * dx + dy * dy + 1.0f);
         const float nx = -dx / nl, ny = -dy / nl, nz = 1.0f / nl;
         const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
         const float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hn), 40.0f);
         // Gold from pale at the top to deep orange at the foot of the letters.
-        const float t = std::clamp((float(y) - 36.0f) / 100.0f, 0.0f, 1.0f);
+        const float t = std::clamp((float(y) / float(s) - 36.0f) / 100.0f, 0.0f, 1.0f);
         const float br = 255.0f, bg = 250.0f - 110.0f * t, bb = 120.0f * (1.0f - t) * (1.0f - t);
         const float k = 0.25f + 1.35f * diffuse;
         auto ch = [&](float base) { return std::clamp(int(base * k + 255.0f * specular * 0.9f), 0, 255); };

@@ -1,6 +1,7 @@
 // The pointer from the town list to the preview frame: a plain black block
 // arrow, pixel-sharp as the 16-colour icons of the time, on a clear ground.
 #include "resources/art/soleil_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -9,7 +10,7 @@ namespace art::soleil {
 
 QImage arrow()
 {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(32, 32));
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(Qt::NoPen);

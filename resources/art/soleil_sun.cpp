@@ -2,6 +2,7 @@
 // the Moon's black disc over it, on the black sky. The Moon is a little larger
 // than the Sun, so where it sits almost centred only beads of light remain.
 #include "resources/art/soleil_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QColor>
 #include <QtMath>
@@ -44,14 +45,16 @@ double angleOf(double x, double y)
 
 QImage eclipsed(const Moon& moon, const Light& light = {})
 {
-    QImage img(kSize, kSize, QImage::Format_ARGB32);
-    for (int py = 0; py < kSize; ++py) {
-        for (int px = 0; px < kSize; ++px) {
+    QImage img = blank(QSize(kSize, kSize), QImage::Format_ARGB32);
+    // Samples are taken per device pixel, in the picture's own coordinates.
+    const double s = scale();
+    for (int py = 0; py < img.height(); ++py) {
+        for (int px = 0; px < img.width(); ++px) {
             int lit = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const double x = px + (sx + 0.5) / kSamples;
-                    const double y = py + (sy + 0.5) / kSamples;
+                    const double x = (px + (sx + 0.5) / kSamples) / s;
+                    const double y = (py + (sy + 0.5) / kSamples) / s;
                     if (!inSun(x, y))
                         continue;
                     const bool hidden = behind(moon, x, y);

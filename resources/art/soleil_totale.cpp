@@ -1,6 +1,7 @@
 // "Eclipse totale" in white italics on the black sky, each letter shaded grey
 // below and to the right, the lettering of title cards of the time.
 #include "resources/art/soleil_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +13,7 @@ namespace art::soleil {
 QImage totale()
 {
     constexpr int kSize = 73;
-    QImage img(kSize, kSize, QImage::Format_ARGB32);
+    QImage img = blank(QSize(kSize, kSize), QImage::Format_ARGB32);
     img.fill(Qt::black);
 
     QFont font(QStringLiteral("Times New Roman"));

@@ -3,6 +3,7 @@
 // spectacles. Sixteen colours on the window grey; the advice window's
 // pointer lines end on the glasses' band and on each slide.
 #include "resources/art/trajec_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -133,7 +134,7 @@ void slides(QPainter& p)
 
 QImage adviceDrawing()
 {
-    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(kWidth, kHeight));
     img.fill(kGround);
     {
         QPainter p(&img);

@@ -2,6 +2,7 @@
 // of the period: a two-pixel bevel around the picture, the pressed look with
 // the bevel turned inside out and the picture one pixel down and right.
 #include "resources/art/bevel.h"
+#include "resources/art/canvas.h"
 #include "resources/art/trajec_pictures.h"
 
 #include <QPainter>
@@ -28,7 +29,7 @@ void bevel(QPainter& p, const Bevel& b)
 
 QImage face(const QColor& colour)
 {
-    QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(kSize, kSize));
     img.fill(colour);
     return img;
 }

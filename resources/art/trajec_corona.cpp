@@ -2,6 +2,7 @@
 // corona, its streamers fading into the black sky. Kept pale rather than
 // bright, since the window writes its white notes over it.
 #include "resources/art/trajec_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -40,7 +41,7 @@ QList<QRgb> palette()
 
 QImage corona()
 {
-    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(kWidth, kHeight));
     img.fill(Qt::black);
     const QPointF c(kWidth / 2.0, kHeight / 2.0);
     {

@@ -3,6 +3,7 @@
 // of totality with its central line, the minute marks of the shadow's
 // passage, the towns, and two small suns as seen north and south of the band.
 #include "resources/art/trajec_pictures.h"
+#include "resources/art/canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -264,7 +265,7 @@ void drawSunBox(QPainter& p, QRect box, bool north, const QString& place)
 
 QImage map()
 {
-    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(QSize(kWidth, kHeight));
     img.fill(kSea);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -59,8 +59,8 @@ void ReboursButtonsTest::definedAsStored()
     QCOMPARE(w.scaleHeight(), 3615.0f);
     QCOMPARE(w.def().backColor, 0x00800000u);
     const rt::Picture ground = rt::loadPicture(w.def().picture);
-    QCOMPARE(ground->image.size(), QSize(2, 2));
-    QCOMPARE(ground->image.pixelColor(1, 1), QColor(0, 0, 128));
+    QCOMPARE(ground->image().size(), QSize(2, 2));
+    QCOMPARE(ground->image().pixelColor(1, 1), QColor(0, 0, 128));
 
     // The offstage button and labels, and the twins waiting behind their buttons.
     QVERIFY(!w.Command1.visible());
@@ -103,7 +103,7 @@ void ReboursButtonsTest::picturesFitTheirPlaces()
     open();
     auto* image = dynamic_cast<rt::Image*>(FrmRebours::get().control(control));
     QVERIFY(image);
-    const QImage picture = image->picture()->image;
+    const QImage picture = image->picture()->image();
     QCOMPARE(picture.size(), pixels);
     // Bitmaps: opaque to the last pixel.
     for (int y = 0; y < picture.height(); ++y)

@@ -242,7 +242,7 @@ void SoleilTest::opensAsDefined()
     QVERIFY(checkFresh());
     // The store lies wholly below the client area.
     for (rt::Image* i : {&w.i42, &w.i43, &w.i44, &w.i45, &w.i46, &w.i47, &w.i48, &w.i49, &w.i50, &w.i51}) {
-        QVERIFY2(i->picture() && i->picture()->image.size() == QSize(73, 73), qPrintable(i->name()));
+        QVERIFY2(i->picture() && i->picture()->image().size() == QSize(73, 73), qPrintable(i->name()));
         QVERIFY(i->top() >= w.scaleHeight());
     }
     QVERIFY(!s.ended());
@@ -296,7 +296,7 @@ void SoleilTest::clickingATownShowsItsPicture()
     auto* expected = static_cast<rt::Image*>(w.control(source));
     QVERIFY(expected);
     QVERIFY(w.Image1.picture());
-    QVERIFY2(w.Image1.picture() == expected->picture(), qPrintable(w.Image1.picture()->name));
+    QVERIFY2(w.Image1.picture() == expected->picture(), qPrintable(w.Image1.picture()->name()));
     // The source stays in the store, showing the same picture.
     QCOMPARE(expected->top(), 3480.0f);
     QVERIFY(expected->picture());
@@ -491,7 +491,7 @@ void SoleilTest::sourcePicturesAreDistinctBitmaps()
     int previousYellow = 1 << 30;
     for (int k = 0; k < 10; ++k) {
         const rt::Image* i = store[k];
-        const QImage img = i->currentPicture()->image;
+        const QImage img = i->currentPicture()->image();
         QCOMPARE(img.size(), QSize(73, 73));
         for (const QImage& other : seen)
             QVERIFY2(img != other, qPrintable(i->name()));

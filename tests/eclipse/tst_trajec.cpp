@@ -97,9 +97,9 @@ void TrajecTest::opensOverTheMainWindowAsDefined()
         {&m.Image5, {36, 36}},   {&m.Image6, {36, 36}},   {&m.Image7, {36, 36}},
     };
     for (const auto& [image, size] : pictures)
-        QCOMPARE(image->picture()->image.size(), size);
-    QVERIFY(m.Image4.picture()->image != m.Image5.picture()->image);
-    QVERIFY(m.Image6.picture()->image != m.Image7.picture()->image);
+        QCOMPARE(image->picture()->image().size(), size);
+    QVERIFY(m.Image4.picture()->image() != m.Image5.picture()->image());
+    QVERIFY(m.Image6.picture()->image() != m.Image7.picture()->image());
     // Nothing else came up, nothing sounded but the main window's chime.
     QVERIFY(!frmVoir::get().isLoaded());
     QVERIFY(!frmSoleil::get().isLoaded());

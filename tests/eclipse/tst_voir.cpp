@@ -68,9 +68,9 @@ void VoirTest::opensWithItsDefinitionAndOkFocused()
     for (const auto& [label, text] : texts)
         QCOMPARE(label->caption(), QString::fromUtf8(text));
     QCOMPARE(v.Command1.caption(), QStringLiteral("O&K"));
-    QCOMPARE(v.Image1.picture()->image.size(), QSize(224, 139));
+    QCOMPARE(v.Image1.picture()->image().size(), QSize(224, 139));
     // The drawing's ground is the window grey, so the pointer lines run on.
-    QCOMPARE(v.Image1.picture()->image.pixel(0, 0), qRgb(192, 192, 192));
+    QCOMPARE(v.Image1.picture()->image().pixel(0, 0), qRgb(192, 192, 192));
     QCOMPARE(v.Line1.stored().borderColor, 0x00000000u);
     QCOMPARE(drive::focused(v), &v.Command1);
     // The map stays usable under it.

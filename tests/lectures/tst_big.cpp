@@ -329,8 +329,8 @@ void BigTest::lookOfTheWindow()
         if (c->kind() != rt::Kind::Image)
             continue;
         const rt::Picture pic = static_cast<rt::Image*>(c)->picture();
-        QVERIFY2(pic && !pic->image.isNull(), qPrintable(c->name()));
-        const QImage& img = pic->image;
+        QVERIFY2(pic && !pic->image().isNull(), qPrintable(c->name()));
+        const QImage& img = pic->image();
         QCOMPARE(img.width() * 15, int(c->stored().width));
         QCOMPARE(img.height() * 15, int(c->stored().height));
     }

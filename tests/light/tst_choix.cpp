@@ -83,7 +83,7 @@ void ChoixTest::opensAsDefined()
     const auto all = moons(c);
     for (std::size_t i = 0; i < all.size(); ++i) {
         QVERIFY(all[i]->picture());
-        QVERIFY(!all[i]->picture()->image.isNull());
+        QVERIFY(!all[i]->picture()->image().isNull());
         for (std::size_t j = 0; j < i; ++j)
             QVERIFY(all[i]->picture() != all[j]->picture());
     }

@@ -26,12 +26,15 @@ void openAlone()
     drive::run([] { FrmConv::get().Show(); });
 }
 
-// Types into the input box as the user does and clicks the arrow.
+// Fills the input box as the user does, typing its last keys (a long number
+// is put in by the text property first), and clicks the arrow.
 void convert(const QString& typed)
 {
     FrmConv& f = FrmConv::get();
-    drive::run([&] { f.TxtAL.setText(QString()); });
-    drive::typeInto(f.TxtAL, typed);
+    constexpr qsizetype kTypedKeys = 3;
+    const qsizetype put = std::max<qsizetype>(0, typed.size() - kTypedKeys);
+    drive::run([&] { f.TxtAL.setText(typed.left(put)); });
+    drive::typeInto(f.TxtAL, typed.mid(put));
     QCOMPARE(f.TxtAL.text(), typed);
     drive::click(f.Command1);
 }
@@ -263,12 +266,12 @@ void ConvTest::definitionAsStored()
     QVERIFY(f.Label1.caption().endsWith(QStringLiteral("est à 5 années lumière de nous !...")));
     // Every picture is drawn at the size its place asks for.
     for (rt::Image* img : {&f.Image1, &f.Image2, &f.Image3}) {
-        const QImage pic = img->picture()->image;
+        const QImage pic = img->picture()->image();
         QVERIFY2(!pic.isNull(), qPrintable(img->name()));
         QCOMPARE(pic.width(), rt::toPx(img->width()));
         QCOMPARE(pic.height(), rt::toPx(img->height()));
     }
-    QCOMPARE(f.Image1.picture()->image.size(), QSize(373, 235));
+    QCOMPARE(f.Image1.picture()->image().size(), QSize(373, 235));
 }
 
 QTEST_MAIN(ConvTest)

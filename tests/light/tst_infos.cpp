@@ -394,7 +394,7 @@ void InfosTest::definitionAsStored()
     } pictures[] = {{&f.Image1, {202, 167}}, {&f.Image2, {27, 27}}, {&f.Image3, {27, 27}},
                     {&f.Image4, {19, 31}},   {&f.Image5, {19, 31}}};
     for (const auto& p : pictures)
-        QCOMPARE(p.image->picture()->image.size(), p.size);
+        QCOMPARE(p.image->picture()->image().size(), p.size);
 }
 
 QTEST_MAIN(InfosTest)

@@ -4,7 +4,6 @@
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
-#include <QFontMetrics>
 #include <QTest>
 
 class FormsTest : public QObject {
@@ -25,7 +24,6 @@ private slots:
     void endStopsAtOnce();
     void picturesAreSharedHandles();
     void geometryKeepsTwipsExactly();
-    void labelBlanksWrapLikeText();
 };
 
 void FormsTest::readingAControlLoadsHidden()
@@ -255,18 +253,6 @@ void FormsTest::geometryKeepsTwipsExactly()
     QCOMPARE(f.scaleWidth(), 4400.0f);
     f.setHeight(0);
     QCOMPARE(f.height(), 0.0f);
-}
-
-void FormsTest::labelBlanksWrapLikeText()
-{
-    const QFontMetrics fm(rt::defaultFont());
-    const int width = fm.horizontalAdvance(QStringLiteral("Formule de Lorentz :")) + 10;
-    const QStringList lines = rt::wrapLabelText(QStringLiteral("Formule de Lorentz :") + QString(41, ' ') +
-                                                    QStringLiteral("Vitesse :"), fm, width);
-    QCOMPARE(lines.size(), 3);
-    QVERIFY(lines[0].startsWith("Formule de Lorentz :"));
-    QVERIFY(lines[1].trimmed().isEmpty());   // the run of blanks makes its own line
-    QCOMPARE(lines[2], QStringLiteral("Vitesse :"));
 }
 
 QTEST_MAIN(FormsTest)

@@ -71,6 +71,8 @@ private slots:
     void firstRunGreetsOnce();
     void markerIsLookedForInTheCurrentDirectory_data();
     void markerIsLookedForInTheCurrentDirectory();
+    void aMegabyteTipIsCutAtTheBubble_data();
+    void aMegabyteTipIsCutAtTheBubble();
 };
 
 void TipTest::eachLineIsOneTip_data()
@@ -439,6 +441,44 @@ void TipTest::markerIsLookedForInTheCurrentDirectory()
     QCOMPARE(tip.Label1.caption(), greets ? QStringLiteral("Bonjour !") : QStringLiteral("Savez-vous..."));
     QCOMPARE(tip.lblTipText.caption(), greets ? greeting() : QStringLiteral("Un photon n'a pas d'âge."));
     QCOMPARE(QFile::exists(marker), !greets);
+}
+
+void TipTest::aMegabyteTipIsCutAtTheBubble_data()
+{
+    QTest::addColumn<QByteArray>("tip");
+    QTest::addColumn<int>("startLength");   // a start of the tip that overfills the bubble as well
+    const QByteArray sentence("La lumi\xE8re met huit minutes pour venir du Soleil. ");
+    QByteArray words;
+    while (words.size() < (1 << 20))
+        words += sentence;
+    QTest::newRow("words") << words << int(sentence.size()) * 40;
+    QTest::newRow("one word") << QByteArray(1 << 20, 'x') << 4000;
+}
+
+// The bubble shows what fits of a one-megabyte tip, just as it shows a tip
+// made of the tip's start alone, at every further tip and until Esc.
+void TipTest::aMegabyteTipIsCutAtTheBubble()
+{
+    QFETCH(QByteArray, tip);
+    QFETCH(int, startLength);
+    fakes::Session s;
+    QVERIFY(fakes::writeFile(programFile(s, kTips), tip + "\r\n"));
+    start();
+    frmTip& tip1 = frmTip::get();
+    QCOMPARE(tip1.lblTipText.caption().size(), tip.size());
+    const auto bubble = [&tip1] { return tip1.window()->client()->grab(tip1.lblTipText.pixelRect()).toImage(); };
+    const QImage shown = bubble();
+
+    tip1.lblTipText.setCaption(QString::fromLatin1(tip.left(startLength)));
+    QCOMPARE(bubble(), shown);
+    for (int i = 0; i < 5; ++i) {
+        drive::click(tip1.cmdNextTip);
+        QCOMPARE(tip1.lblTipText.caption().size(), tip.size());
+        QCOMPARE(bubble(), shown);
+    }
+    drive::key(tip1, Qt::Key_Escape);
+    QVERIFY(!tip1.isLoaded());
+    QVERIFY(Form1::get().visibleNow());
 }
 
 QTEST_MAIN(TipTest)
