@@ -4,6 +4,7 @@
 #include "runtime/view.h"
 #include "shell/Form1.h"
 #include "tests/shell/tst_form1_support.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -13,12 +14,13 @@ namespace {
 
 // The way the user gets here most directly: the main window's menu, which
 // hands over to the converter and unloads itself.
-void openFromTheMenu()
+[[nodiscard]] bool openFromTheMenu()
 {
     drive::run([] { Form1::get().Show(); });
-    QVERIFY(form1test::choose(Form1::get().gj));
-    QVERIFY(FrmConv::get().visibleNow());
-    QVERIFY(!Form1::get().isLoaded());
+    HELPER_VERIFY(form1test::choose(Form1::get().gj));
+    HELPER_VERIFY(FrmConv::get().visibleNow());
+    HELPER_VERIFY(!Form1::get().isLoaded());
+    return true;
 }
 
 void openAlone()
@@ -28,15 +30,16 @@ void openAlone()
 
 // Fills the input box as the user does, typing its last keys (a long number
 // is put in by the text property first), and clicks the arrow.
-void convert(const QString& typed)
+[[nodiscard]] bool convert(const QString& typed)
 {
     FrmConv& f = FrmConv::get();
     constexpr qsizetype kTypedKeys = 3;
     const qsizetype put = std::max<qsizetype>(0, typed.size() - kTypedKeys);
     drive::run([&] { f.TxtAL.setText(typed.left(put)); });
     drive::typeInto(f.TxtAL, typed.mid(put));
-    QCOMPARE(f.TxtAL.text(), typed);
+    HELPER_COMPARE(f.TxtAL.text(), typed);
     drive::click(f.Command1);
+    return true;
 }
 
 } // namespace
@@ -93,8 +96,8 @@ void ConvTest::workedExamples()
     QFETCH(QString, typed);
     QFETCH(QString, km);
     fakes::Session s;
-    openFromTheMenu();
-    convert(typed);
+    QVERIFY(openFromTheMenu());
+    QVERIFY(convert(typed));
     FrmConv& f = FrmConv::get();
     QCOMPARE(f.LblKm.caption(), km);
     QVERIFY(f.Label1.visible());
@@ -106,7 +109,7 @@ void ConvTest::workedExamples()
 void ConvTest::opensEmptyAndTheFirstConversionRevealsTheNote()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmConv& f = FrmConv::get();
     QCOMPARE(f.TxtAL.text(), QString());
     QCOMPARE(f.LblKm.caption(), QString());
@@ -120,7 +123,7 @@ void ConvTest::opensEmptyAndTheFirstConversionRevealsTheNote()
     QVERIFY(f.Label1.shownOnScreen());
 
     // Later conversions only replace the result; the note stays.
-    convert(QStringLiteral("4.3"));
+    QVERIFY(convert(QStringLiteral("4.3")));
     QCOMPARE(f.LblKm.caption(), QStringLiteral("40709304000000"));
     QVERIFY(f.Label1.visible());
 }
@@ -161,7 +164,7 @@ void ConvTest::retourReturnsToAFreshMainWindow()
     QFETCH(int, button);
     QFETCH(bool, releaseElsewhere);
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmConv& f = FrmConv::get();
     const auto b = Qt::MouseButton(button);
     const int soundsBefore = int(s.machine.sound->played.size());
@@ -187,12 +190,12 @@ void ConvTest::retourReturnsToAFreshMainWindow()
 void ConvTest::reopeningStartsOverFromTheStoredState()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmConv& f = FrmConv::get();
-    convert(QStringLiteral("105"));
+    QVERIFY(convert(QStringLiteral("105")));
     drive::click(f.Image2);
     QVERIFY(!f.isLoaded());
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     QCOMPARE(f.TxtAL.text(), QString());
     QCOMPARE(f.LblKm.caption(), QString());
     QVERIFY(!f.Label1.visible());
@@ -203,7 +206,7 @@ void ConvTest::reopeningStartsOverFromTheStoredState()
 void ConvTest::titleBarCloseEndsTheProgram()
 {
     fakes::Session s;
-    openFromTheMenu();
+    QVERIFY(openFromTheMenu());
     FrmConv::get().window()->close();
     QVERIFY(!FrmConv::get().isLoaded());
     QVERIFY(!Form1::get().isLoaded());
@@ -234,14 +237,14 @@ void ConvTest::overflowShowsNoFigureAndKeepsTheWindowUsable()
     fakes::Session s;
     openAlone();
     FrmConv& f = FrmConv::get();
-    convert(QStringLiteral("1"));
-    convert(typed);
+    QVERIFY(convert(QStringLiteral("1")));
+    QVERIFY(convert(typed));
     QCOMPARE(f.LblKm.caption(), km);
     QCOMPARE(s.machine.sound->beeps, beeps);
     QVERIFY(f.Label1.visible());
     QVERIFY(s.machine.messages->shown.empty());
     QVERIFY(!s.ended());
-    convert(QStringLiteral("1"));
+    QVERIFY(convert(QStringLiteral("1")));
     QCOMPARE(f.LblKm.caption(), QStringLiteral("9467280000000"));
 }
 
