@@ -95,12 +95,4 @@ private:
     bool transientShown_ = false;
 };
 
-// Lays out a label's caption the way the old platform wrapped it: at word
-// boundaries, a run of blanks wrapping like text, so that blanks can push the
-// next words onto a line of their own; a word wider than the label keeps a
-// line of its own, to be clipped there. Stops after `maxLines` lines (all
-// lines when negative), so the time it takes follows what shows, not the
-// length of the text.
-QStringList wrapLabelText(const QString& text, const class QFontMetrics& fm, int width, int maxLines = -1);
-
 } // namespace rt

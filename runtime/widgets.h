@@ -1,5 +1,6 @@
 #pragma once
 // Qt widgets for the kinds of control Qt does not draw as the windows expect.
+#include "runtime/caption.h"
 #include "runtime/control.h"
 
 #include <QCheckBox>
@@ -83,10 +84,5 @@ protected:
 private:
     QTabBar* bar_;
 };
-
-// The caption of a control without its access-key marks ("&&" stays "&").
-QString plainCaption(const QString& caption);
-// The access key of a caption, lower case, or a null QChar.
-QChar accessKey(const QString& caption);
 
 } // namespace rt

@@ -2,6 +2,7 @@
 // text, words never split, and only as many lines as show.
 #include "fixture_forms.h"
 #include "runtime/look.h"
+#include "runtime/label_layout.h"
 #include "runtime/view.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
