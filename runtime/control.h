@@ -1,31 +1,31 @@
 #pragma once
-// Controls: the model side. A control object lives as long as its window
-// object; its properties are reset from the stored definition at each load.
-// Every property access loads the window when it is not loaded (the hidden
-// load), just as touching a control of an unloaded window did on the old
-// platform.
+// Controls: what every kind shares. A control object lives as long as its
+// window object; its properties are reset from the stored definition at each
+// load. Every property access loads the window when it is not loaded (the
+// hidden load), just as touching a control of an unloaded window did on the
+// old platform. The kinds themselves are in runtime/kinds/.
 #include "runtime/events.h"
 #include "runtime/look.h"
 #include "runtime/picture.h"
 
+#include <QCursor>
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <optional>
 
-#include <QWidget>
+class QPainter;
 
 namespace rt {
 
 class Form;
-
-enum class Kind {
-    Label, CommandButton, Image, TextBox, ComboBox, ListBox, CheckBox, OptionButton,
-    Frame, PictureBox, Shape, Line, Timer, Menu, TabStrip, Slider
-};
+class FormWindow;
 
 enum class Align { Left, Right, Center };
+Qt::Alignment horizontalAlignment(Align a);
 enum class ShapeKind { Rectangle, Oval };
 
 class Control;
@@ -67,14 +67,17 @@ struct ControlDef {
     bool checked = false;                 // menu
 };
 
+// A control of a window. Each kind derives from this and answers for itself
+// what the view and the input routing need to know of it: how it is drawn or
+// which widget stands for it, how that widget follows the state, and what its
+// access key does. Nothing outside a kind asks which kind a control is.
 class Control {
 public:
-    Control(Form* form, Kind kind, ControlDef def);
+    Control(Form* form, ControlDef def);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    Kind kind() const { return kind_; }
     const QString& name() const { return def_.name; }
     Form& form() const { return *form_; }
     Control* container() const { return def_.container; }
@@ -116,154 +119,60 @@ public:
     const ControlDef& state() const { return cur_; }
     QWidget* widget() const { return widget_; }
     void setWidget(QWidget* w) { widget_ = w; }
-    bool isLightweight() const;
-    bool isContainer() const;
-    bool takesMouse() const;      // labels and images do, shapes and lines don't
+    // Painted by its container, behind the windowed controls.
+    virtual bool isLightweight() const { return false; }
+    // Holds other controls.
+    virtual bool isContainer() const { return false; }
+    // Of the lightweight kinds, labels and images take the mouse; shapes and lines don't.
+    virtual bool takesMouse() const { return false; }
+    // An item of the window's menu bar.
+    virtual bool isMenuItem() const { return false; }
+    // A push button: Enter presses the focused one, and only buttons are a
+    // window's default or cancel button.
+    virtual bool isButton() const { return false; }
     bool canTakeFocus() const;
     bool shownOnScreen() const;   // itself and every container visible
     QRect pixelRect() const;      // within its container
     Picture currentPicture() const { return picture_; }
+    // Its own font, else its window's.
+    QFont screenFont() const;
+    // Its own mouse pointer; only for a control that has one.
+    QCursor mouseCursor() const;
     virtual void resetState();
     // Pushes the state to the view when there is one.
     void refresh();
 
+    // ---- the view of the control, built when its window loads ----
+    virtual void buildView(FormWindow&) {}
+    // Brings the view in step with the state.
+    virtual void syncView(FormWindow&) {}
+    // A lightweight control draws itself on its container's surface.
+    virtual void paint(QPainter&) const {}
+    // A container draws its own surface, under what it holds.
+    virtual void paintSurface(QPainter&, const QWidget&) const {}
+
+    // ---- keys ----
+    // The letter that with Alt acts on this control, or a null QChar.
+    virtual QChar accessKey() const;
+    // Does what the access key does to this kind; false when it does nothing,
+    // and the search for the letter goes on.
+    virtual bool pressAccessKey() { return false; }
+    // Whether Ctrl with this letter (lower case) is this control's shortcut.
+    virtual bool answersShortcut(QChar) const { return false; }
+
 protected:
     void touch();                 // loads the window when needed
+    // Whether this kind takes the focus at all.
+    virtual bool focusable() const { return false; }
+    // Gives the focus to the control that follows this one in tab order.
+    void passFocusOn();
     Picture picture_;
 
 private:
     Form* form_;
-    Kind kind_;
     ControlDef def_;
     ControlDef cur_;
     QPointer<QWidget> widget_;
-};
-
-class Label : public Control {
-public:
-    Label(Form* f, ControlDef d) : Control(f, Kind::Label, std::move(d)) {}
-    QString caption();
-    void setCaption(const QString& c);
-};
-
-class CommandButton : public Control {
-public:
-    CommandButton(Form* f, ControlDef d) : Control(f, Kind::CommandButton, std::move(d)) {}
-    QString caption();
-    void setCaption(const QString& c);
-    Picture picture();
-    void setPicture(Picture p);
-    // Value = True: runs Click inside the write, also when hidden.
-    void setValue(bool v);
-};
-
-class Image : public Control {
-public:
-    Image(Form* f, ControlDef d) : Control(f, Kind::Image, std::move(d)) {}
-    Picture picture();
-    void setPicture(Picture p);
-};
-
-class TextBox : public Control {
-public:
-    TextBox(Form* f, ControlDef d) : Control(f, Kind::TextBox, std::move(d)) {}
-    QString text();
-    void setText(const QString& t);
-};
-
-class ComboBox : public Control {
-public:
-    ComboBox(Form* f, ControlDef d) : Control(f, Kind::ComboBox, std::move(d)) {}
-    QString text();
-    void setText(const QString& t);
-    QStringList list();
-    int listIndex();   // -1: none
-};
-
-class ListBox : public Control {
-public:
-    ListBox(Form* f, ControlDef d) : Control(f, Kind::ListBox, std::move(d)) {}
-    QString text();    // the selected item
-    QStringList list();
-    int listIndex();
-    void setListIndex(int i);
-};
-
-class CheckBox : public Control {
-public:
-    CheckBox(Form* f, ControlDef d) : Control(f, Kind::CheckBox, std::move(d)) {}
-    QString caption();
-    int value();
-    // A change runs Click, as the user's own change does.
-    void setValue(int v);
-};
-
-class OptionButton : public Control {
-public:
-    OptionButton(Form* f, ControlDef d) : Control(f, Kind::OptionButton, std::move(d)) {}
-    bool value();
-    void setValue(bool v);
-};
-
-class Frame : public Control {
-public:
-    Frame(Form* f, ControlDef d) : Control(f, Kind::Frame, std::move(d)) {}
-    QString caption();
-};
-
-class PictureBox : public Control {
-public:
-    PictureBox(Form* f, ControlDef d) : Control(f, Kind::PictureBox, std::move(d)) {}
-    Picture picture();
-    void setPicture(Picture p);
-};
-
-class Shape : public Control {
-public:
-    Shape(Form* f, ControlDef d) : Control(f, Kind::Shape, std::move(d)) {}
-};
-
-class Line : public Control {
-public:
-    Line(Form* f, ControlDef d) : Control(f, Kind::Line, std::move(d)) {}
-};
-
-class Timer : public Control {
-public:
-    Timer(Form* f, ControlDef d) : Control(f, Kind::Timer, std::move(d)) {}
-    int interval();
-    void setInterval(int ms);
-    // The procedure each tick runs.
-    Proc Tick;
-    // Runs one tick now, as the clock would: only while the window is loaded
-    // and the timer enabled with an interval.
-    void tick();
-    bool running() const;   // no hidden load
-};
-
-class Menu : public Control {
-public:
-    Menu(Form* f, ControlDef d) : Control(f, Kind::Menu, std::move(d)) {}
-    QString caption();
-    void setCaption(const QString& c);
-    bool checked();
-    void setChecked(bool c);
-    bool isSeparator() const { return stored().caption == QLatin1String("-"); }
-};
-
-class TabStrip : public Control {
-public:
-    TabStrip(Form* f, ControlDef d) : Control(f, Kind::TabStrip, std::move(d)) {}
-    int selectedIndex();             // 1-based
-    void setSelectedIndex(int i);    // runs Click when it changes
-};
-
-class Slider : public Control {
-public:
-    Slider(Form* f, ControlDef d) : Control(f, Kind::Slider, std::move(d)) {}
-    int value();
-    void setValue(int v);
-    Proc Scroll;
 };
 
 } // namespace rt

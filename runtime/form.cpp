@@ -29,10 +29,12 @@ Control* Form::control(const QString& name) const
 bool Form::hasMenu() const
 {
     for (Control* c : controls_)
-        if (c->kind() == Kind::Menu)
+        if (c->isMenuItem())
             return true;
     return false;
 }
+
+QFont Form::screenFont() const { return def_.font.name ? toQFont(def_.font) : defaultFont(); }
 
 Form::Extents Form::extents() const
 {

@@ -3,7 +3,7 @@
 // created on first reference. Loading resets every control from its stored
 // definition, builds the view, then runs the load procedure; unloading
 // destroys the view and stops the timers but keeps the window's own variables.
-#include "runtime/control.h"
+#include "runtime/controls.h"
 
 #include <QPointer>
 #include <vector>
@@ -89,6 +89,8 @@ public:
     bool visibleNow() const { return loaded_ && visible_; }
     bool enabledNow() const { return enabled_; }
     bool hasMenu() const;
+    // The font its controls fall back on: its own, else the desktop's.
+    QFont screenFont() const;
     FormWindow* window() const { return window_; }
     const std::vector<DrawnLine>& drawnLines() const { return lines_; }
     void clearDrawnLines() { lines_.clear(); }

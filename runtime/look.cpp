@@ -27,6 +27,8 @@ QColor toQColor(uint32_t stored)
     return QColor(int(stored & 0xFF), int((stored >> 8) & 0xFF), int((stored >> 16) & 0xFF));
 }
 
+QColor toQColor(uint32_t stored, uint32_t whenUnset) { return toQColor(stored == kNoColor ? whenUnset : stored); }
+
 int toPx(float twips) { return int(std::lround(double(twips) / double(kTwipsPerPixel))); }
 
 namespace {

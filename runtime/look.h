@@ -19,6 +19,8 @@ inline constexpr uint32_t kTooltipBack = 0x80000018u;
 inline constexpr uint32_t kGrayText = 0x80000011u;
 
 QColor toQColor(uint32_t stored);
+// A colour left unstored takes the kind's own.
+QColor toQColor(uint32_t stored, uint32_t whenUnset);
 
 struct FontDef {
     const char* name = nullptr;  // nullptr: inherit the window's font

@@ -3,7 +3,6 @@
 #include "runtime/cp1252.h"
 #include "runtime/program.h"
 #include "runtime/view.h"
-#include "runtime/widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,8 +55,7 @@ QChar letterOf(const QKeyEvent* k)
 Control* menuWithShortcut(Form* form, QChar letter)
 {
     for (Control* c : form->controls())
-        if (c->kind() == Kind::Menu && c->state().shortcut &&
-            QChar(QLatin1Char(c->state().shortcut)).toLower() == letter)
+        if (c->answersShortcut(letter))
             return c;
     return nullptr;
 }
@@ -66,7 +64,7 @@ Control* menuWithShortcut(Form* form, QChar letter)
 Control* buttonFor(Form* form, bool ControlDef::*role)
 {
     for (Control* c : form->controls())
-        if (c->kind() == Kind::CommandButton && c->state().*role && c->shownOnScreen() && c->state().enabled)
+        if (c->isButton() && c->state().*role && c->shownOnScreen() && c->state().enabled)
             return c;
     return nullptr;
 }
@@ -248,44 +246,11 @@ bool Router::menuShortcut(Form* form, QChar letter)
 
 bool Router::accessKey(Form* form, QChar letter)
 {
-    const auto& all = form->controls();
-    for (size_t i = 0; i < all.size(); ++i) {
-        Control* c = all[i];
-        if (c->kind() == Kind::Menu || rt::accessKey(c->state().caption) != letter)
+    for (Control* c : form->controls()) {
+        if (c->accessKey() != letter || !c->shownOnScreen() || !c->state().enabled)
             continue;
-        if (!c->shownOnScreen() || !c->state().enabled)
-            continue;
-        switch (c->kind()) {
-        case Kind::CommandButton:
-            if (c->widget())
-                c->widget()->setFocus(Qt::ShortcutFocusReason);
-            Program::instance().dispatch(c->Click);
+        if (c->pressAccessKey())
             return true;
-        case Kind::CheckBox: {
-            auto* cb = static_cast<CheckBox*>(c);
-            Program::instance().dispatch([cb] { cb->setValue(cb->state().value ? 0 : 1); });
-            return true;
-        }
-        case Kind::OptionButton: {
-            auto* ob = static_cast<OptionButton*>(c);
-            Program::instance().dispatch([ob] { ob->setValue(true); });
-            return true;
-        }
-        case Kind::Label:
-        case Kind::Frame: {
-            // The access key of a label or a frame moves the focus to the next control.
-            Control* next = nullptr;
-            for (Control* k : all)
-                if (k->widget() && k->canTakeFocus() && k->state().tabIndex > c->state().tabIndex &&
-                    (!next || k->state().tabIndex < next->state().tabIndex))
-                    next = k;
-            if (next)
-                next->widget()->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        default:
-            break;
-        }
     }
     return false;
 }
@@ -301,7 +266,7 @@ bool Router::shortcutOverride(QEvent* e, FormWindow* fw)
         ours = menuWithShortcut(form, letter) != nullptr;
     } else if (mods == Qt::AltModifier && !letter.isNull()) {
         for (Control* c : form->controls())
-            if (c->kind() != Kind::Menu && rt::accessKey(c->state().caption) == letter)
+            if (c->accessKey() == letter)
                 ours = true;
     } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
         ours = true;
@@ -327,7 +292,7 @@ bool Router::key(QObject* obj, QEvent* e, FormWindow* fw)
 
     Control* focused = FormWindow::controlOf(obj);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        if (focused && focused->kind() == Kind::CommandButton) {
+        if (focused && focused->isButton()) {
             Program::instance().dispatch(focused->Click);
             return true;
         }

@@ -1,22 +1,18 @@
 #pragma once
-// The view: Qt widgets built when a window loads and destroyed when it
-// unloads. Labels, images, shapes and lines are not widgets: their container
-// paints them, behind the windowed controls, as the old platform did.
+// The form window: the top-level Qt widget of a loaded window. It is built
+// when the window loads (each control building its own view in it) and
+// dismantled when the window unloads; it holds the menu bar and the client
+// area, stacks the controls, orders the tab keys and places itself.
+#include "runtime/container.h"
 #include "runtime/form.h"
 
-#include <QHash>
-#include <QMouseEvent>
 #include <QWidget>
 
 class QMenuBar;
-class QTimer;
-class QAction;
 
 namespace rt {
 
 inline constexpr int kMenuBarPx = 20;
-
-class ContainerWidget;
 
 class FormWindow : public QWidget {
     Q_OBJECT
@@ -41,6 +37,9 @@ public:
     // The widget that paints a control's lightweight children.
     QWidget* containerWidgetFor(const Control* container) const;
     QMenuBar* menuBar() const { return menuBar_; }
+    // Marks a widget as standing for a control: input on it and on its
+    // children goes to that control.
+    static void standFor(QWidget* w, Control* c);
     // The control a widget stands for, walking up to its control's widget.
     static Control* controlOf(const QObject* o);
     static ContainerWidget* containerOf(const QObject* o);
@@ -50,49 +49,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QWidget* createWidget(Control& c);
-    void buildMenus();
-    void syncTimer(Control& c);
-    void syncMenu(Control& c);
+    void buildMenuBar();
     void restack();
     void setTabOrder();
 
     Form* form_;
     ContainerWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QHash<Control*, QTimer*> timers_;
-    QHash<Control*, QAction*> actions_;
     bool dismantled_ = false;
-};
-
-// Paints the window's background, or a frame's or picture box's, and the
-// lightweight controls it holds; hit-tests them for the mouse.
-class ContainerWidget : public QWidget {
-    Q_OBJECT
-public:
-    ContainerWidget(Form* form, Control* owner, QWidget* parent);
-    Form* form() const { return form_; }
-    Control* owner() const { return owner_; }   // nullptr: the window's client area
-    // The front-most lightweight control under a point (pixels), that takes the mouse.
-    Control* hitTest(const QPoint& p) const;
-    void addTransientLine(const DrawnLine& l);
-    void detach() { form_ = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    bool event(QEvent* e) override;
-    // The router has taken these; they go no further up.
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
-
-private:
-    std::vector<Control*> lightweightChildren() const;
-    Form* form_;
-    Control* owner_;
-    std::vector<DrawnLine> transient_;
-    bool transientShown_ = false;
 };
 
 } // namespace rt

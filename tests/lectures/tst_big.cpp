@@ -326,9 +326,10 @@ void BigTest::lookOfTheWindow()
     QCOMPARE(big.lblFin.caption(), QStringLiteral("FIN"));
     // Every picture of the window is drawn at the size of its control.
     for (rt::Control* c : big.controls()) {
-        if (c->kind() != rt::Kind::Image)
+        auto* image = dynamic_cast<rt::Image*>(c);
+        if (!image)
             continue;
-        const rt::Picture pic = static_cast<rt::Image*>(c)->picture();
+        const rt::Picture pic = image->picture();
         QVERIFY2(pic && !pic->image().isNull(), qPrintable(c->name()));
         const QImage& img = pic->image();
         QCOMPARE(img.width() * 15, int(c->stored().width));

@@ -1,6 +1,5 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "runtime/view.h"
-#include "runtime/widgets.h"
 #include "shell/Form1.h"
 #include "shell/FrmAbout.h"
 #include "tests/shell/tst_form1_support.h"

@@ -1,26 +1,58 @@
-#include "runtime/widgets.h"
+#include "runtime/kinds/command_button.h"
 
-#include "runtime/look.h"
+#include "runtime/caption.h"
+#include "runtime/program.h"
+#include "runtime/view.h"
 
-#include <QKeyEvent>
-#include <QPainter>
-#include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTabBar>
-#include <qdrawutil.h>
 
 namespace rt {
 
-ButtonWidget::ButtonWidget(Control* c, QWidget* parent) : QPushButton(parent), control_(c)
+QString CommandButton::caption() { touch(); return state().caption; }
+void CommandButton::setCaption(const QString& c) { touch(); state().caption = c; refresh(); }
+Picture CommandButton::picture() { touch(); return picture_; }
+void CommandButton::setPicture(Picture p) { touch(); picture_ = std::move(p); refresh(); }
+
+void CommandButton::setValue(bool v)
 {
-    setAutoDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+    touch();
+    if (v && Click)
+        Program::instance().dispatch(Click);
 }
+
+bool CommandButton::pressAccessKey()
+{
+    if (widget())
+        widget()->setFocus(Qt::ShortcutFocusReason);
+    Program::instance().dispatch(Click);
+    return true;
+}
+
+namespace {
+
+// A command button; the graphical style shows its picture above its caption.
+class ButtonWidget : public QPushButton {
+    Q_OBJECT
+public:
+    ButtonWidget(const Control* c, QWidget* parent) : QPushButton(parent), control_(c)
+    {
+        setAutoDefault(false);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const Control* control_;
+};
 
 void ButtonWidget::paintEvent(QPaintEvent* e)
 {
-    if (!control_) {
+    // A button of an unloaded window no longer stands for its control.
+    if (control_->widget() != this) {
         QPushButton::paintEvent(e);
         return;
     }
@@ -72,67 +104,23 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
     }
 }
 
-void ComboLineEdit::focusOutEvent(QFocusEvent* e)
-{
-    const QSignalBlocker quiet(this);
-    QLineEdit::focusOutEvent(e);
-}
-
-void ComboLineEdit::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        const QSignalBlocker quiet(this);
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-}
-
-void ListWidget::focusInEvent(QFocusEvent* e)
-{
-    QListWidget::focusInEvent(e);
-    if (selectedItems().isEmpty() && selectionModel()) {
-        const QSignalBlocker block(selectionModel());
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-}
-
-namespace {
-// Tabs as narrow as the old desktop drew them: the caption and a small margin.
-class TightTabs : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
-    {
-        if (m == PM_TabBarTabHSpace)
-            return 12;
-        return QProxyStyle::pixelMetric(m, o, w);
-    }
-};
 } // namespace
 
-TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+QWidget* CommandButton::createWidget(FormWindow& window, QWidget* parent)
 {
-    auto* style = new TightTabs;
-    style->setParent(bar_);
-    bar_->setStyle(style);
-    bar_->setDrawBase(false);
-    bar_->setExpanding(false);
-    bar_->setUsesScrollButtons(false);
-    bar_->setElideMode(Qt::ElideNone);
-    bar_->setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(bar_);
+    button_ = new ButtonWidget(this, parent);
+    QObject::connect(button_, &QPushButton::clicked, &window, [this] { Program::instance().dispatch(Click); });
+    return button_;
 }
 
-void TabStripWidget::resizeEvent(QResizeEvent*)
+void CommandButton::syncWidget()
 {
-    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-}
-
-void TabStripWidget::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const int top = bar_->sizeHint().height() - 2;
-    qDrawWinPanel(&p, QRect(0, top, width(), height() - top), palette(), false);
+    const ControlDef& s = state();
+    // The widget paints the caption itself; the text keeps the access key.
+    button_->setText(isSymbolFont(s.font) ? symbolText(s.caption) : s.caption);
+    button_->update();
 }
 
 } // namespace rt
+
+#include "command_button.moc"

@@ -1,0 +1,18 @@
+#pragma once
+// Every kind of control a window's table can hold.
+#include "runtime/kinds/check_box.h"
+#include "runtime/kinds/combo_box.h"
+#include "runtime/kinds/command_button.h"
+#include "runtime/kinds/frame.h"
+#include "runtime/kinds/image.h"
+#include "runtime/kinds/label.h"
+#include "runtime/kinds/line.h"
+#include "runtime/kinds/list_box.h"
+#include "runtime/kinds/menu.h"
+#include "runtime/kinds/option_button.h"
+#include "runtime/kinds/picture_box.h"
+#include "runtime/kinds/shape.h"
+#include "runtime/kinds/slider.h"
+#include "runtime/kinds/tab_strip.h"
+#include "runtime/kinds/text_box.h"
+#include "runtime/kinds/timer.h"

@@ -1,0 +1,28 @@
+#include "runtime/kinds/text_box.h"
+
+#include "runtime/view.h"
+
+#include <QLineEdit>
+
+namespace rt {
+
+QString TextBox::text() { touch(); return state().caption; }
+void TextBox::setText(const QString& t) { touch(); state().caption = t; refresh(); }
+
+QWidget* TextBox::createWidget(FormWindow& window, QWidget* parent)
+{
+    edit_ = new QLineEdit(parent);
+    QObject::connect(edit_, &QLineEdit::textChanged, &window, [this](const QString& t) { state().caption = t; });
+    return edit_;
+}
+
+void TextBox::syncWidget()
+{
+    const ControlDef& s = state();
+    if (edit_->text() != s.caption)
+        edit_->setText(s.caption);
+    edit_->setAlignment(horizontalAlignment(s.alignment));
+    edit_->setFrame(s.border.value_or(true));
+}
+
+} // namespace rt
