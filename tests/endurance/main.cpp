@@ -16,6 +16,20 @@
 
 namespace {
 
+// The headless platform says so at every window that would be raised or
+// grabbed; over a long run that is all the log would hold.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHeadlessNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (standardHandler)
+        standardHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -58,6 +72,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    standardHandler = qInstallMessageHandler(quietHeadlessNotes);
     QApplication app(argc, argv);
     rt::applyClassicLook();
     app.setQuitOnLastWindowClosed(false);
