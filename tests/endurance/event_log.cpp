@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -63,8 +64,19 @@ void EventLog::installCrashHooks()
     __sanitizer_set_death_callback(onSanitizerDeath);
     std::signal(SIGABRT, onFatalSignal);
 #else
-    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        std::signal(sig, onFatalSignal);
+    // Its own stack, so that a stack overflow (windows opening boxes without
+    // end) still gets its report.
+    static std::vector<char> altStack(1 << 16);
+    stack_t ss{};
+    ss.ss_sp = altStack.data();
+    ss.ss_size = altStack.size();
+    sigaltstack(&ss, nullptr);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+        struct sigaction sa {};
+        sa.sa_handler = onFatalSignal;
+        sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+        sigaction(sig, &sa, nullptr);
+    }
 #endif
 }
 
