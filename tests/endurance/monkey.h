@@ -28,6 +28,9 @@ struct Options {
     int stuckAfter = 1000;
 };
 
+// The widget of a top-level window, or nullptr.
+QWidget* widgetOf(const QWindow* window);
+
 class Monkey : public QObject {
     Q_OBJECT
 public:
