@@ -24,6 +24,28 @@ QString fromCp1252(const QByteArray& bytes)
     return out;
 }
 
+QStringList cp1252Lines(const QByteArray& data)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = data.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n') {
+            lines << fromCp1252(data.mid(start, i - start));
+            if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        lines << fromCp1252(data.mid(start));
+    return lines;
+}
+
 int cp1252Code(QChar c)
 {
     const char16_t u = c.unicode();

@@ -112,6 +112,7 @@ bool Router::eventFilter(QObject* obj, QEvent* e)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Wheel:
+    case QEvent::ContextMenu:
         break;
     default:
         return false;
@@ -126,15 +127,21 @@ bool Router::eventFilter(QObject* obj, QEvent* e)
         return false;
     Form* form = fw->form();
     // A disabled window takes no mouse or keyboard input at all, nor does
-    // any window while a message box is up.
-    if (!form->enabledNow() || Program::instance().boxUp())
+    // any window while a message box is up: no context menu either. A menu
+    // already open takes all the program's input and must still be able to
+    // close.
+    if (!form->enabledNow() || Program::instance().boxUp()) {
+        if (static_cast<QWidget*>(obj)->window()->windowType() == Qt::Popup)
+            return false;
         return e->type() != QEvent::ShortcutOverride || (e->accept(), true);
+    }
     if (insideMenus(obj))
         return false;
     switch (e->type()) {
     case QEvent::ShortcutOverride: return shortcutOverride(e, fw);
     case QEvent::KeyPress: return key(obj, e, fw);
     case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
     case QEvent::Wheel: return false;
     default: return mouse(obj, e, fw);
     }
@@ -199,12 +206,13 @@ bool Router::mouse(QObject* obj, QEvent* e, FormWindow* fw)
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        const Target t = targetAt(obj, me->position(), fw);
+        // A button pressed while another is held goes where the mouse is
+        // captured: each release then reaches the control its press reached.
         if (!captured_) {
-            capture_ = t;
+            capture_ = targetAt(obj, me->position(), fw);
             captured_ = true;
         }
-        deliver(t, Down, buttonCode(me->button()), shift, global);
+        deliver(capture_, Down, buttonCode(me->button()), shift, global);
         return false;
     }
     case QEvent::MouseMove: {

@@ -227,24 +227,7 @@ std::optional<QStringList> readLines(const QString& path)
     const QByteArray data = f.readAll();
     if (f.error() != QFile::NoError)
         return std::nullopt;
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = data.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            lines << fromCp1252(data.mid(start, i - start));
-            if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
-                ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n)
-        lines << fromCp1252(data.mid(start));
-    return lines;
+    return cp1252Lines(data);
 }
 
 } // namespace rt

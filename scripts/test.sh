@@ -18,6 +18,9 @@ for variant in plain sanitized; do
   (cd "$dir" && ctest --output-on-failure -j"$jobs") || status=1
 done
 
+echo "=== the number readers and the line reader under libFuzzer"
+bash scripts/fuzz.sh 300000 || status=1
+
 echo "=== the real program under a virtual X server"
 bash scripts/smoke.sh build-test-plain/run build-test-plain/smoke || status=1
 

@@ -4,6 +4,8 @@
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 class FormsTest : public QObject {
@@ -12,6 +14,7 @@ private slots:
     void readingAControlLoadsHidden();
     void unloadKeepsVariablesAndResetsControls();
     void releaseGoesToThePressedControlEvenWhenHidden();
+    void aSecondButtonGoesWhereTheFirstWasPressed();
     void windowMouseMoveOnlyOverBareBackground();
     void focusOpensOnLowestTabIndexAndTabFollowsIt();
     void defaultAndCancelButtons();
@@ -19,6 +22,7 @@ private slots:
     void keyPressMayReplaceTheCharacter();
     void accessKeysAndMenuShortcuts();
     void disabledWindowTakesNoInput();
+    void aDisabledWindowOpensNoMenuAndTrapsNone();
     void timersRetimeInsideATickAndNeverInterrupt();
     void programEndRules();
     void endStopsAtOnce();
@@ -69,6 +73,24 @@ void FormsTest::releaseGoesToThePressedControlEvenWhenHidden()
     QVERIFY(!f.Image1.visible());
     drive::releaseAt(f, 4400, 2300, Qt::RightButton);
     QCOMPARE(f.log, (QStringList{"Image1 down 2", "Image1 up 2"}));
+}
+
+// Held left on one picture, then a right click on another: the right press
+// must not reach a control that its release will never reach (a pressed twin
+// would stay pressed for good).
+void FormsTest::aSecondButtonGoesWhereTheFirstWasPressed()
+{
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] { f.Show(); });
+    f.Image2.MouseDown = [&](int b, int, float, float) { f.log << QStringLiteral("Image2 down %1").arg(b); };
+    f.Image2.MouseUp = [&](int b, int, float, float) { f.log << QStringLiteral("Image2 up %1").arg(b); };
+    drive::press(f.Image2, Qt::LeftButton);
+    drive::press(f.Image1, Qt::RightButton);
+    drive::release(f.Image1, Qt::RightButton);
+    drive::release(f.Image2, Qt::LeftButton);
+    QVERIFY(f.Image1.visible());
+    QCOMPARE(f.log, (QStringList{"Image2 down 1", "Image2 down 2", "Image2 up 2", "Image2 up 1"}));
 }
 
 void FormsTest::windowMouseMoveOnlyOverBareBackground()
@@ -161,6 +183,30 @@ void FormsTest::disabledWindowTakesNoInput()
     f.setEnabled(true);
     drive::click(f.CmdOK);
     QCOMPARE(f.log, QStringList{"OK"});
+}
+
+// A context menu would take all the program's input; on a disabled window
+// the menu could not even be closed again and the program froze.
+void FormsTest::aDisabledWindowOpensNoMenuAndTrapsNone()
+{
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] {
+        f.Show();
+        f.setEnabled(false);
+    });
+    drive::press(f.Text1, Qt::RightButton);
+    drive::release(f.Text1, Qt::RightButton);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    // A menu that was open before the window was disabled still closes.
+    f.setEnabled(true);
+    drive::press(f.Text1, Qt::RightButton);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    f.setEnabled(false);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void FormsTest::timersRetimeInsideATickAndNeverInterrupt()
