@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the number readers and writers and the Windows-1252 line reader with
-# libFuzzer (clang, with AddressSanitizer and UndefinedBehaviorSanitizer).
+# libFuzzer (clang, with AddressSanitizer and UndefinedBehaviorSanitizer), on a
+# French system unless LC_ALL says otherwise.
 #
 #   bash scripts/fuzz.sh [RUNS]
 #
@@ -19,7 +20,7 @@ clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitiz
   -o "$out/fuzz_readers_libfuzzer"
 cd "$out"
 status=0
-LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=1 ./fuzz_readers_libfuzzer -runs="$runs" -max_len=64 -timeout=10 \
+LC_ALL="${LC_ALL:-fr_FR.UTF-8}" ASAN_OPTIONS=detect_leaks=1 ./fuzz_readers_libfuzzer -runs="$runs" -max_len=64 -timeout=10 \
   -print_final_stats=1 corpus >fuzz.log 2>&1 || status=$?
 grep -E "^(Done|stat::number_of_executed_units|SUMMARY|fuzz:)|ERROR|crash-" fuzz.log || true
 [ "$status" -eq 0 ] || tail -40 fuzz.log
