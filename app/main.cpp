@@ -1,21 +1,12 @@
 // Lumivex: the tip of the day comes first; its load shows the main window.
-#include "runtime/program.h"
-#include "shell/frmTip.h"
+#include "app/launch.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumivex"));
-    rt::applyClassicLook();
-    // The program ends by its own rule, not when Qt sees no window.
-    app.setQuitOnLastWindowClosed(false);
-
-    rt::Program& program = rt::Program::instance();
-    program.setEndHandler([] { QCoreApplication::exit(0); });
-    program.dispatch([] { frmTip::get().Show(); });
-    if (program.ended())
+    if (!launchLumivex())
         return 0;
     return app.exec();
 }
