@@ -10,6 +10,7 @@ static void registerPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(lumivex_pictures);
+        Q_INIT_RESOURCE(lumivex_pictures_2x);
         return true;
     }();
     Q_UNUSED(registered);
@@ -38,8 +39,11 @@ QImage decode(const QString& name)
     if (auto it = decoded.constFind(key); it != decoded.constEnd())
         return *it;
     registerPictures();
-    // Painting premultiplied pixels is what the drawing code produced, and the fastest.
-    QImage img = QImage(resourcePath(name, twice)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Painters draw these two formats fastest: opaque pictures come as the
+    // first, those with see-through pixels are made the second once here.
+    QImage img(resourcePath(name, twice));
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32_Premultiplied)
+        img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     img.setDevicePixelRatio(twice ? 2.0 : 1.0);
     decoded.insert(key, img);
     return img;
