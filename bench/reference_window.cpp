@@ -1,7 +1,7 @@
 // The yardstick: a bare Qt main window of the main window's size, 400 x 313
 // pixels, with a menu bar and a 400 x 200 picture. It reports when its first
-// paint is on screen; with "second" it then opens a second window and
-// reports how long that took to come up.
+// paint is on screen; with "second" it then opens a second window of the
+// same kind and reports how long that took to come up.
 #include "bench/probe.h"
 
 #include <QApplication>
@@ -10,8 +10,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -26,16 +24,20 @@ QPixmap picture()
     return QPixmap::fromImage(img);
 }
 
-QWidget* secondWindow()
+// The bare window: 400 x 313 pixels, a menu bar and a 400 x 200 picture.
+QMainWindow* bareWindow(const QString& name)
 {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("second"));
-    w->setWindowTitle(QStringLiteral("Second"));
-    auto* layout = new QVBoxLayout(w);
+    auto* w = new QMainWindow;
+    w->setObjectName(name);
+    w->setWindowTitle(name);
+    for (const char* title : {"&Fichier", "&Eclipse", "&Conférences"}) {
+        QMenu* menu = w->menuBar()->addMenu(QString::fromUtf8(title));
+        menu->addAction(QStringLiteral("&Ouvrir..."));
+        menu->addAction(QStringLiteral("&Quitter"));
+    }
     auto* label = new QLabel(w);
     label->setPixmap(picture());
-    layout->addWidget(label);
-    layout->addWidget(new QPushButton(QStringLiteral("&OK"), w));
+    w->setCentralWidget(label);
     w->setFixedSize(400, 313);
     return w;
 }
@@ -46,19 +48,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool second = argc > 1 && qstrcmp(argv[1], "second") == 0;
-
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("main"));
-    main.setWindowTitle(QStringLiteral("Reference"));
-    for (const char* title : {"&Fichier", "&Eclipse", "&Conférences"}) {
-        QMenu* menu = main.menuBar()->addMenu(QString::fromUtf8(title));
-        menu->addAction(QStringLiteral("&Ouvrir..."));
-        menu->addAction(QStringLiteral("&Quitter"));
-    }
-    auto* label = new QLabel(&main);
-    label->setPixmap(picture());
-    main.setCentralWidget(label);
-    main.setFixedSize(400, 313);
 
     bench::whenPainted({QStringLiteral("main")}, [second] {
         bench::report("start_ms", bench::sinceStart());
@@ -72,9 +61,9 @@ int main(int argc, char** argv)
                 bench::report("rss_all_kb", double(bench::residentKb()));
                 bench::finish();
             });
-            secondWindow()->show();
+            bareWindow(QStringLiteral("second"))->show();
         });
     });
-    main.show();
+    bareWindow(QStringLiteral("main"))->show();
     return app.exec();
 }

@@ -12,7 +12,9 @@ cd "$(dirname "$0")/.."
 rounds="${1:-11}"
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMIVEX_TESTS=OFF -DLUMIVEX_BENCH=ON >/dev/null
-cmake --build "$build" -j4 >/dev/null
+if ! log="$(cmake --build "$build" -j4 2>&1)"; then
+  echo "$log"; exit 1
+fi
 
 # The program runs from a copy of its run directory, with and without its
 # tip file, which it looks for beside itself.
