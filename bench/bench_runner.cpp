@@ -1,6 +1,7 @@
 // Runs the benchmark: the bare reference window and Lumivex, in alternating
 // runs within one loop, and prints min / median / max of each measure and
-// the ratio of the medians against the targets.
+// the ratio of the medians against the targets. Memory is taken at the first
+// paint, and again once the program has settled (the sound library loaded).
 // Usage: bench_runner <reference program> <run dir with a tip file> <run dir without> [rounds]
 // Lumivex is run from the run directories, where lumivex_bench must lie: the
 // program finds its tip file beside itself.
@@ -116,8 +117,12 @@ int main(int argc, char** argv)
         m["tip start"] << tip["start_ms"];
         m["ref second"] << second["open_ms"];
         m["ref rss all"] << second["rss_all_kb"] / 1024.0;
-        for (const QString& w : windows)
-            m["open " + w] << run(lumivex, {QStringLiteral("open"), w}, withoutTips)["open_ms"];
+        m["ref rss settled"] << second["rss_settled_kb"] / 1024.0;
+        for (const QString& w : windows) {
+            const Report opened = run(lumivex, {QStringLiteral("open"), w}, withoutTips);
+            m["open " + w] << opened["open_ms"];
+            m["rss settled"] << opened["rss_settled_kb"] / 1024.0;
+        }
         if (round < 3)
             m["rss all"] << run(lumivex, {QStringLiteral("every-window")}, withoutTips)["rss_all_kb"] / 1024.0;
     }
@@ -135,6 +140,8 @@ int main(int argc, char** argv)
     heading(QStringLiteral("resident memory"), QStringLiteral("MB"));
     row(QStringLiteral("reference main window"), m["ref rss"]);
     row(QStringLiteral("Lumivex main window"), m["rss"], &m["ref rss"], 1.2);
+    row(QStringLiteral("reference settled"), m["ref rss settled"]);
+    row(QStringLiteral("Lumivex settled (sound loaded)"), m["rss settled"], &m["ref rss settled"]);
     row(QStringLiteral("reference and its second window"), m["ref rss all"]);
     row(QStringLiteral("Lumivex after every window"), m["rss all"], &m["ref rss all"]);
     out << (missed.isEmpty() ? QStringLiteral("every target met\n")

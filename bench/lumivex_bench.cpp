@@ -122,6 +122,7 @@ int main(int argc, char** argv)
             return openEveryWindow(0);
         if (!opening)
             bench::finish();
+        bench::afterSettling([] { bench::report("rss_settled_kb", double(bench::residentKb())); });
         open(*opening, [](double ms) {
             bench::report("open_ms", ms);
             bench::finish();

@@ -55,6 +55,7 @@ int main(int argc, char** argv)
         if (!second)
             bench::finish();
         bench::afterSettling([] {
+            bench::report("rss_settled_kb", double(bench::residentKb()));
             const qint64 t0 = bench::now();
             bench::whenPainted({QStringLiteral("second")}, [t0] {
                 bench::report("open_ms", double(bench::now() - t0) / 1e6);

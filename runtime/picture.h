@@ -6,6 +6,7 @@
 // showing it is painted, and is then shared by every handle of that name.
 #include <QImage>
 #include <QString>
+#include <future>
 #include <memory>
 
 namespace rt {
@@ -21,11 +22,18 @@ public:
     const QImage& image() const;
     // The size in the picture's own pixels, whatever the screen.
     QSize size() const;
+    // Whether anything asked this handle for its image yet.
+    bool decoded() const { return decoded_; }
+    // Starts decoding on a worker thread, for a picture about to be shown:
+    // its window is coming on screen, and the decoding then overlaps with
+    // the window system's work. image() waits for it.
+    void prefetch() const;
 
 private:
     QString name_;
     mutable QImage image_;
     mutable bool decoded_ = false;
+    mutable std::shared_future<QImage> pending_;
 };
 
 using Picture = std::shared_ptr<const PictureData>;

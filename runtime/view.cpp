@@ -856,7 +856,11 @@ void FormWindow::applyGeometry()
 
 void FormWindow::present(bool firstTime)
 {
-    // The icon is decoded only for a window that comes on screen.
+    // The pictures that will show are decoded while the window comes up; the
+    // icon only for a window that comes on screen.
+    for (const Control* c : form_->controls())
+        if (const Picture pic = c->currentPicture(); pic && c->shownOnScreen())
+            pic->prefetch();
     if (const char* icon = form_->def().icon; icon && windowIcon().isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(icon)->image())));
     show();
