@@ -217,6 +217,26 @@ const QStringList& laidOut(const Control* label, const QString& text, const QFon
     return l.lines;
 }
 
+// Where a label writes and what: its text area, font and lines.
+struct LabelText {
+    QRect area;
+    QFont font;
+    const QStringList& lines;
+};
+
+LabelText labelText(const Form* form, const Control& c)
+{
+    const ControlDef& s = c.state();
+    const QRect r = c.pixelRect();
+    const QRect area = s.border.value_or(false) ? r.adjusted(2, 1, -2, -1) : r;
+    const QFont font = fontFor(form, &c);
+    const QString text = isSymbolFont(s.font) ? symbolText(s.caption) : plainCaption(s.caption);
+    // Only the lines that show are laid out: what does not fit is cut off.
+    const int lineHeight = QFontMetrics(font).height();
+    const int shown = (area.height() + lineHeight - 1) / lineHeight;
+    return {area, font, laidOut(&c, text, font, area.width(), shown)};
+}
+
 void paintLabel(QPainter& p, const Form* form, const Control& c)
 {
     const ControlDef& s = c.state();
@@ -227,25 +247,18 @@ void paintLabel(QPainter& p, const Form* form, const Control& c)
     p.setClipRect(r);
     if (!s.transparent)
         p.fillRect(r, colorOr(s.backColor, kButtonFace));
-    QRect textRect = r;
-    if (s.border.value_or(false)) {
+    if (s.border.value_or(false))
         qDrawShadePanel(&p, r, QPalette(QColor(192, 192, 192)), true, 1);
-        textRect = r.adjusted(2, 1, -2, -1);
-    }
-    const QFont font = fontFor(form, &c);
-    p.setFont(font);
+    const LabelText t = labelText(form, c);
+    p.setFont(t.font);
     p.setPen(colorOr(s.foreColor, kButtonText));
-    const QString text = isSymbolFont(s.font) ? symbolText(s.caption) : plainCaption(s.caption);
-    const QFontMetrics fm(font);
-    // Only the lines that show are laid out: what does not fit is cut off.
-    const int shown = (textRect.height() + fm.height() - 1) / fm.height();
-    const QStringList& lines = laidOut(&c, text, font, textRect.width(), shown);
-    int y = textRect.top();
+    const QFontMetrics fm(t.font);
+    int y = t.area.top();
     const int flags = s.alignment == Align::Right ? Qt::AlignRight
                     : s.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    for (const QString& line : lines) {
-        p.drawText(QRect(textRect.left(), y, textRect.width(), fm.height()), flags | Qt::AlignTop | Qt::TextSingleLine,
-                   visiblePart(line, fm, textRect.width(), s.alignment));
+    for (const QString& line : t.lines) {
+        p.drawText(QRect(t.area.left(), y, t.area.width(), fm.height()), flags | Qt::AlignTop | Qt::TextSingleLine,
+                   visiblePart(line, fm, t.area.width(), s.alignment));
         y += fm.height();
     }
     p.restore();
@@ -868,6 +881,11 @@ void FormWindow::present(bool firstTime)
         raise();
         activateWindow();
     }
+    // While the window system maps the window, its labels are laid out for
+    // the first paint.
+    for (const Control* c : form_->controls())
+        if (c->kind() == Kind::Label && c->shownOnScreen() && c->pixelRect().isValid())
+            labelText(form_, *c);
     if (!firstTime)
         return;
     Control* best = nullptr;
