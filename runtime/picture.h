@@ -2,8 +2,9 @@
 // A picture as the windows see it: a handle. Assigning one control's picture
 // to another shares the handle, and handles compare by identity, never by pixels.
 // Loading a handle costs nothing: the image is decoded from the pictures built
-// into the program the first time it is asked for, which is when a control
-// showing it is painted, and is then shared by every handle of that name.
+// into the program only when it is to show (its window comes on screen with
+// it visible, or a control showing it is painted), and is then shared by
+// every handle of that name.
 #include <QImage>
 #include <QString>
 #include <future>

@@ -52,11 +52,10 @@ int widthWithin(const QFontMetrics& fm, const QString& text, int limit)
 // texts changes the sum of their widths by rounding and kerning at the joint
 // only, never by more than kJoint pixels. Only a close call measures the
 // whole line, so laying out a paragraph shapes each word about once.
-class Line {
+class FillingLine {
 public:
-    explicit Line(const QFontMetrics& fm) : fm_(fm) {}
+    explicit FillingLine(const QFontMetrics& fm) : fm_(fm) {}
 
-    const QString& text() const { return text_; }
     bool isEmpty() const { return text_.isEmpty(); }
 
     // Adds the piece if the line is empty or the piece fits within `limit`.
@@ -108,7 +107,7 @@ private:
 void wrapParagraph(QStringView para, const QFontMetrics& fm, int width, int maxLines, QStringList& out)
 {
     const auto full = [&] { return maxLines >= 0 && out.size() >= maxLines; };
-    Line line(fm);
+    FillingLine line(fm);
     qsizetype i = 0;
     const qsizetype n = para.size();
     bool any = false;
@@ -881,11 +880,17 @@ void FormWindow::present(bool firstTime)
         raise();
         activateWindow();
     }
-    // While the window system maps the window, its labels are laid out for
-    // the first paint.
-    for (const Control* c : form_->controls())
-        if (c->kind() == Kind::Label && c->shownOnScreen() && c->pixelRect().isValid())
+    // While the window system maps the window, the fonts of what shows are
+    // loaded and its labels laid out, ready for the first paint.
+    for (const Control* c : form_->controls()) {
+        if (!c->shownOnScreen() || !c->pixelRect().isValid())
+            continue;
+        const ControlDef& s = c->state();
+        if (c->kind() == Kind::Label)
             labelText(form_, *c);
+        else if (const QWidget* w = c->widget())
+            QFontMetrics(w->font()).horizontalAdvance(isSymbolFont(s.font) ? symbolText(s.caption) : plainCaption(s.caption));
+    }
     if (!firstTime)
         return;
     Control* best = nullptr;
