@@ -1,5 +1,7 @@
 #include "runtime/control.h"
 
+#include <QFontMetrics>
+
 #include "runtime/caption.h"
 #include "runtime/form.h"
 #include "runtime/program.h"
@@ -52,6 +54,14 @@ bool Control::shownOnScreen() const
 QRect Control::pixelRect() const
 {
     return QRect(toPx(cur_.left), toPx(cur_.top), toPx(cur_.width), toPx(cur_.height));
+}
+
+void Control::prepareFirstPaint() const
+{
+    // Measuring the caption in the widget's font loads that font.
+    if (const QWidget* w = widget())
+        QFontMetrics(w->font()).horizontalAdvance(isSymbolFont(cur_.font) ? symbolText(cur_.caption)
+                                                                        : plainCaption(cur_.caption));
 }
 
 QFont Control::screenFont() const { return cur_.font.name ? toQFont(cur_.font) : form_->screenFont(); }

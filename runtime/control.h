@@ -150,6 +150,9 @@ public:
     virtual void paint(QPainter&) const {}
     // A container draws its own surface, under what it holds.
     virtual void paintSurface(QPainter&, const QWidget&) const {}
+    // Gets ready for the first paint while the window system maps the window:
+    // the fonts of what shows are loaded and labels laid out.
+    virtual void prepareFirstPaint() const;
 
     // ---- keys ----
     // The letter that with Alt acts on this control, or a null QChar.

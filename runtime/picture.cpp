@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMutex>
+#include <QThreadPool>
 #include <QtGlobal>
 
 // Outside any namespace, as the resource compiler's initialiser must be.
@@ -10,6 +12,7 @@ static void registerPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(lumivex_pictures);
+        Q_INIT_RESOURCE(lumivex_pictures_2x);
         return true;
     }();
     Q_UNUSED(registered);
@@ -30,17 +33,25 @@ bool highResolution()
     return app && app->devicePixelRatio() > 1.0;
 }
 
-QImage decode(const QString& name)
+// Decoded pictures are shared by every handle of their name. Decoding may
+// run on a worker thread (PictureData::prefetch).
+QImage decode(const QString& name, bool twice)
 {
+    static QMutex guard;
     static QHash<QString, QImage> decoded;
-    const bool twice = highResolution();
     const QString key = twice ? name + QStringLiteral("@2x") : name;
-    if (auto it = decoded.constFind(key); it != decoded.constEnd())
-        return *it;
-    registerPictures();
-    // Painting premultiplied pixels is what the drawing code produced, and the fastest.
-    QImage img = QImage(resourcePath(name, twice)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        const QMutexLocker lock(&guard);
+        if (auto it = decoded.constFind(key); it != decoded.constEnd())
+            return *it;
+    }
+    // Painters draw these two formats fastest: opaque pictures come as the
+    // first, those with see-through pixels are made the second once here.
+    QImage img(resourcePath(name, twice));
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32_Premultiplied)
+        img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     img.setDevicePixelRatio(twice ? 2.0 : 1.0);
+    const QMutexLocker lock(&guard);
     decoded.insert(key, img);
     return img;
 }
@@ -50,10 +61,23 @@ QImage decode(const QString& name)
 const QImage& PictureData::image() const
 {
     if (!decoded_) {
-        image_ = decode(name_);
+        registerPictures();
+        image_ = pending_.valid() ? pending_.get() : decode(name_, highResolution());
+        pending_ = {};
         decoded_ = true;
     }
     return image_;
+}
+
+void PictureData::prefetch() const
+{
+    if (decoded_ || pending_.valid())
+        return;
+    registerPictures();
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [name = name_, twice = highResolution()] { return decode(name, twice); });
+    pending_ = task->get_future().share();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 QSize PictureData::size() const { return image().deviceIndependentSize().toSize(); }

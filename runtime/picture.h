@@ -2,10 +2,12 @@
 // A picture as the windows see it: a handle. Assigning one control's picture
 // to another shares the handle, and handles compare by identity, never by pixels.
 // Loading a handle costs nothing: the image is decoded from the pictures built
-// into the program the first time it is asked for, which is when a control
-// showing it is painted, and is then shared by every handle of that name.
+// into the program only when it is to show (its window comes on screen with
+// it visible, or a control showing it is painted), and is then shared by
+// every handle of that name.
 #include <QImage>
 #include <QString>
+#include <future>
 #include <memory>
 
 namespace rt {
@@ -21,11 +23,18 @@ public:
     const QImage& image() const;
     // The size in the picture's own pixels, whatever the screen.
     QSize size() const;
+    // Whether anything asked this handle for its image yet.
+    bool decoded() const { return decoded_; }
+    // Starts decoding on a worker thread, for a picture about to be shown:
+    // its window is coming on screen, and the decoding then overlaps with
+    // the window system's work. image() waits for it.
+    void prefetch() const;
 
 private:
     QString name_;
     mutable QImage image_;
     mutable bool decoded_ = false;
+    mutable std::shared_future<QImage> pending_;
 };
 
 using Picture = std::shared_ptr<const PictureData>;

@@ -2,6 +2,7 @@
 
 #include "runtime/cp1252.h"
 #include "runtime/program.h"
+#include "runtime/sound_player.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -10,12 +11,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
-#include <QSoundEffect>
-#include <QUrl>
 #include <random>
 
 namespace rt {
@@ -48,19 +46,9 @@ public:
             beep();
             return;
         }
-        // No device here and there is simply no sound: never wait on it.
-        // The application owns the player: it must go before the sound
-        // library's own data does at exit.
-        if (!effect_)
-            effect_ = new QSoundEffect(QCoreApplication::instance());
-        effect_->stop();
-        effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-        effect_->play();
+        playWhenReady(QFileInfo(path).absoluteFilePath());
     }
     void beep() override { QApplication::beep(); }
-
-private:
-    QPointer<QSoundEffect> effect_;
 };
 
 class QtSettings final : public Settings {

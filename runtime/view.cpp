@@ -186,7 +186,11 @@ void FormWindow::present(bool firstTime)
     // Brought forward, a minimised window comes back as it was.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    // The icon is decoded only for a window that comes on screen.
+    // The pictures that will show are decoded while the window comes up; the
+    // icon only for a window that comes on screen.
+    for (const Control* c : form_->controls())
+        if (const Picture pic = c->currentPicture(); pic && c->shownOnScreen())
+            pic->prefetch();
     if (const char* icon = form_->def().icon; icon && windowIcon().isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(icon)->image())));
     show();
@@ -194,6 +198,11 @@ void FormWindow::present(bool firstTime)
         raise();
         activateWindow();
     }
+    // While the window system maps the window, what shows gets ready for the
+    // first paint.
+    for (const Control* c : form_->controls())
+        if (c->shownOnScreen() && c->pixelRect().isValid())
+            c->prepareFirstPaint();
     if (!firstTime)
         return;
     Control* best = nullptr;

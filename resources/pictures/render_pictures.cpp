@@ -1,6 +1,6 @@
 // Build step: draws every picture once, at 1 and 2 device pixels per picture
 // pixel, into <dir>/<name>.png and <dir>/<name>@2x.png, and lists them in
-// <dir>/pictures.qrc for Qt's resource compiler. The program then only
+// <dir>/pictures.qrc and <dir>/pictures@2x.qrc for Qt's resource compiler. The program then only
 // decodes the pictures it shows.
 #include "resources/art/art.h"
 #include "runtime/look.h"
@@ -70,7 +70,9 @@ int main(int argc, char** argv)
     QGuiApplication::setFont(rt::defaultFont());
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(dir.path());
-    QByteArray qrc = "<RCC>\n  <qresource prefix=\"/pictures\">\n";
+    // One list per scale: the program reads only the pictures for its
+    // screens, and they lie together in the program file.
+    QByteArray qrc[2] = {"<RCC>\n  <qresource prefix=\"/pictures\">\n", "<RCC>\n  <qresource prefix=\"/pictures\">\n"};
     int failures = 0;
     for (std::string_view name : art::names()) {
         const QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -82,14 +84,16 @@ int main(int argc, char** argv)
                 ++failures;
                 continue;
             }
-            qrc += "    <file>" + file.toUtf8() + "</file>\n";
+            qrc[scale - 1] += "    <file>" + file.toUtf8() + "</file>\n";
         }
     }
-    qrc += "  </qresource>\n</RCC>\n";
-    QSaveFile list(dir.filePath(QStringLiteral("pictures.qrc")));
-    if (!list.open(QIODevice::WriteOnly) || list.write(qrc) != qrc.size() || !list.commit()) {
-        std::fprintf(stderr, "render_pictures: cannot write pictures.qrc\n");
-        ++failures;
+    for (const int scale : {1, 2}) {
+        const QByteArray list = qrc[scale - 1] + "  </qresource>\n</RCC>\n";
+        QSaveFile file(dir.filePath(scale == 1 ? QStringLiteral("pictures.qrc") : QStringLiteral("pictures@2x.qrc")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size() || !file.commit()) {
+            std::fprintf(stderr, "render_pictures: cannot write the list of pictures\n");
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

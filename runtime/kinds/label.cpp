@@ -17,6 +17,24 @@ bool Label::pressAccessKey()
     return true;
 }
 
+Label::Text Label::laidOutText() const
+{
+    const ControlDef& s = state();
+    const QRect r = pixelRect();
+    const QRect area = s.border.value_or(false) ? r.adjusted(2, 1, -2, -1) : r;
+    const QFont font = screenFont();
+    const QString text = isSymbolFont(s.font) ? symbolText(s.caption) : plainCaption(s.caption);
+    // Only the lines that show are laid out: what does not fit is cut off.
+    const QFontMetrics fm(font);
+    const int shown = (area.height() + fm.height() - 1) / fm.height();
+    Layout& l = layout_;
+    if (l.width != area.width() || l.maxLines != shown || l.font != font || l.text != text)
+        l = {text, font, area.width(), shown, wrapLabelText(text, fm, area.width(), shown)};
+    return {area, font, l.lines};
+}
+
+void Label::prepareFirstPaint() const { laidOutText(); }
+
 void Label::paint(QPainter& p) const
 {
     const ControlDef& s = state();
@@ -27,24 +45,17 @@ void Label::paint(QPainter& p) const
     p.setClipRect(r);
     if (!s.transparent)
         p.fillRect(r, toQColor(s.backColor, kButtonFace));
-    QRect textRect = r;
-    if (s.border.value_or(false)) {
+    if (s.border.value_or(false))
         qDrawShadePanel(&p, r, QPalette(QColor(192, 192, 192)), true, 1);
-        textRect = r.adjusted(2, 1, -2, -1);
-    }
-    const QFont font = screenFont();
-    p.setFont(font);
+    const Text t = laidOutText();
+    p.setFont(t.font);
     p.setPen(toQColor(s.foreColor, kButtonText));
-    const QString text = isSymbolFont(s.font) ? symbolText(s.caption) : plainCaption(s.caption);
-    const QFontMetrics fm(font);
-    // Only the lines that show are laid out: what does not fit is cut off.
-    const int shown = (textRect.height() + fm.height() - 1) / fm.height();
-    const QStringList lines = wrapLabelText(text, fm, textRect.width(), shown);
-    int y = textRect.top();
+    const QFontMetrics fm(t.font);
+    int y = t.area.top();
     const Qt::Alignment align = horizontalAlignment(s.alignment);
-    for (const QString& line : lines) {
-        p.drawText(QRect(textRect.left(), y, textRect.width(), fm.height()), int(align) | Qt::AlignTop | Qt::TextSingleLine,
-                   visiblePart(line, fm, textRect.width(), align));
+    for (const QString& line : t.lines) {
+        p.drawText(QRect(t.area.left(), y, t.area.width(), fm.height()), int(align) | Qt::AlignTop | Qt::TextSingleLine,
+                   visiblePart(line, fm, t.area.width(), align));
         y += fm.height();
     }
     p.restore();

@@ -1,6 +1,10 @@
 #pragma once
 #include "runtime/kinds/lightweight.h"
 
+#include <QFont>
+#include <QRect>
+#include <QStringList>
+
 namespace rt {
 
 class Label : public LightweightControl {
@@ -11,8 +15,29 @@ public:
 
     bool takesMouse() const override { return true; }
     void paint(QPainter& p) const override;
+    void prepareFirstPaint() const override;
     // Its access key moves the focus on to the control after it.
     bool pressAccessKey() override;
+
+private:
+    // Where the text goes, in what font, and its lines as they show.
+    struct Text {
+        QRect area;
+        QFont font;
+        const QStringList& lines;
+    };
+    Text laidOutText() const;
+
+    // The lines as last laid out: a window repaints every label it holds
+    // whenever one of its labels or pictures changes, and most have not.
+    struct Layout {
+        QString text;
+        QFont font;
+        int width = -1;
+        int maxLines = -1;
+        QStringList lines;
+    };
+    mutable Layout layout_;
 };
 
 } // namespace rt

@@ -22,6 +22,7 @@
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -92,6 +93,7 @@ private slots:
     void everyNameEveryWindowUsesIsBuiltIn();
     void builtInPicturesAreTheDrawingsPixelForPixel();
     void sharperPicturesShowTheSame();
+    void onlyPicturesThatShowAreDecoded();
     void windowsShowTheSharperPictures();
     void anUnknownNameIsALoudError();
 };
@@ -144,6 +146,30 @@ void PicturesTest::sharperPicturesShowTheSame()
             differ << QStringLiteral("%1 (by %2)").arg(nameOf(name)).arg(d, 0, 'f', 1);
     }
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
+}
+
+// The tip window's portraits take turns: only the one on screen is decoded,
+// and a tip window that leaves at once for want of tips decodes none.
+void PicturesTest::onlyPicturesThatShowAreDecoded()
+{
+    for (const bool withTips : {false, true}) {
+        fakes::Session s;
+        if (withTips) {
+            QFile tips(s.machine.files->programDirectory.filePath(QStringLiteral("TIPOFDAY.Qel")));
+            QVERIFY(tips.open(QIODevice::WriteOnly));
+            tips.write("Un photon n'a pas d'\xE2ge.\r\n");
+        }
+        drive::run([] { frmTip::get().Show(); });
+        frmTip& tip = frmTip::get();
+        QCOMPARE(tip.isLoaded(), withTips);
+        if (withTips)
+            tip.window()->client()->grab();
+        QCOMPARE(tip.Image1.currentPicture()->decoded(), withTips);     // the bubble
+        QCOMPARE(tip.Lorentz1.currentPicture()->decoded(), withTips);   // the portrait on screen
+        QVERIFY(!tip.Lorentz2.currentPicture()->decoded());             // hidden twins
+        QVERIFY(!tip.Lorentz3.currentPicture()->decoded());
+        QVERIFY(!tip.Image2.currentPicture()->decoded());
+    }
 }
 
 // On a screen scaled twice (in a child process: the scale is the process's).

@@ -1,0 +1,19 @@
+#include "app/launch.h"
+
+#include "runtime/program.h"
+#include "shell/frmTip.h"
+
+#include <QApplication>
+
+bool launchLumivex()
+{
+    QApplication::setApplicationName(QStringLiteral("Lumivex"));
+    rt::applyClassicLook();
+    // The program ends by its own rule, not when Qt sees no window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    rt::Program& program = rt::Program::instance();
+    program.setEndHandler([] { QCoreApplication::exit(0); });
+    program.dispatch([] { frmTip::get().Show(); });
+    return !program.ended();
+}
