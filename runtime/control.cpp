@@ -1,11 +1,11 @@
 #include "runtime/control.h"
 
-#include <QFontMetrics>
-
 #include "runtime/caption.h"
 #include "runtime/form.h"
 #include "runtime/program.h"
 #include "runtime/view.h"
+
+#include <QFontMetrics>
 
 namespace rt {
 

@@ -50,7 +50,7 @@ QString format(double value, int digits)
     if (exponent >= digits || exponent < -4) {
         out = digitsOnly.substr(0, 1);
         if (digitsOnly.size() > 1)
-            out += "." + digitsOnly.substr(1);
+            out.append(1, '.').append(digitsOnly, 1);
         char ebuf[16];
         std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         out += ebuf;
