@@ -1,5 +1,6 @@
 #include "runtime/kinds/check_box.h"
 
+#include "runtime/kinds/whole_area_button.h"
 #include "runtime/program.h"
 #include "runtime/view.h"
 
@@ -26,23 +27,9 @@ bool CheckBox::pressAccessKey()
     return true;
 }
 
-namespace {
-
-// A check box answers the mouse over its whole area.
-class CheckWidget : public QCheckBox {
-    Q_OBJECT
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
-
 QWidget* CheckBox::createWidget(FormWindow& window, QWidget* parent)
 {
-    box_ = new CheckWidget(parent);
+    box_ = new WholeAreaButton<QCheckBox>(parent);
     QObject::connect(box_, &QCheckBox::clicked, &window, [this](bool on) {
         state().value = on ? 1 : 0;
         Program::instance().dispatch(Click);
@@ -57,5 +44,3 @@ void CheckBox::syncWidget()
 }
 
 } // namespace rt
-
-#include "check_box.moc"

@@ -1,5 +1,6 @@
 #include "runtime/kinds/option_button.h"
 
+#include "runtime/kinds/whole_area_button.h"
 #include "runtime/program.h"
 #include "runtime/view.h"
 
@@ -32,23 +33,9 @@ bool OptionButton::pressAccessKey()
     return true;
 }
 
-namespace {
-
-// An option button answers the mouse over its whole area.
-class OptionWidget : public QRadioButton {
-    Q_OBJECT
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
-
 QWidget* OptionButton::createWidget(FormWindow& window, QWidget* parent)
 {
-    button_ = new OptionWidget(parent);
+    button_ = new WholeAreaButton<QRadioButton>(parent);
     QObject::connect(button_, &QRadioButton::toggled, &window, [this](bool on) { state().value = on ? 1 : 0; });
     QObject::connect(button_, &QRadioButton::clicked, &window, [this](bool on) {
         if (on)
@@ -64,5 +51,3 @@ void OptionButton::syncWidget()
 }
 
 } // namespace rt
-
-#include "option_button.moc"
