@@ -60,8 +60,12 @@ void Control::prepareFirstPaint() const
 {
     // Measuring the caption in the widget's font loads that font.
     if (const QWidget* w = widget())
-        QFontMetrics(w->font()).horizontalAdvance(isSymbolFont(cur_.font) ? symbolText(cur_.caption)
-                                                                        : plainCaption(cur_.caption));
+        QFontMetrics(w->font()).horizontalAdvance(shownCaption());
+}
+
+QString Control::shownCaption() const
+{
+    return isSymbolFont(cur_.font) ? symbolText(cur_.caption) : plainCaption(cur_.caption);
 }
 
 QFont Control::screenFont() const { return cur_.font.name ? toQFont(cur_.font) : form_->screenFont(); }

@@ -136,6 +136,8 @@ public:
     Picture currentPicture() const { return picture_; }
     // Its own font, else its window's.
     QFont screenFont() const;
+    // The caption as drawn: the symbols of a symbol font, no access-key marks.
+    QString shownCaption() const;
     // Its own mouse pointer; only for a control that has one.
     QCursor mouseCursor() const;
     virtual void resetState();

@@ -1,6 +1,5 @@
 #include "runtime/kinds/label.h"
 
-#include "runtime/caption.h"
 #include "runtime/label_layout.h"
 
 #include <QPainter>
@@ -23,7 +22,7 @@ Label::Text Label::laidOutText() const
     const QRect r = pixelRect();
     const QRect area = s.border.value_or(false) ? r.adjusted(2, 1, -2, -1) : r;
     const QFont font = screenFont();
-    const QString text = isSymbolFont(s.font) ? symbolText(s.caption) : plainCaption(s.caption);
+    const QString text = shownCaption();
     // Only the lines that show are laid out: what does not fit is cut off.
     const QFontMetrics fm(font);
     const int shown = (area.height() + fm.height() - 1) / fm.height();
