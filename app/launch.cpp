@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include "app/every_window.h"
+#include "runtime/prepare_ahead.h"
 #include "runtime/program.h"
 #include "shell/frmTip.h"
 
@@ -15,5 +17,9 @@ bool launchLumivex()
     rt::Program& program = rt::Program::instance();
     program.setEndHandler([] { QCoreApplication::exit(0); });
     program.dispatch([] { frmTip::get().Show(); });
-    return !program.ended();
+    if (program.ended())
+        return false;
+    // While the user reads the tip, the other windows get ready to open.
+    rt::prepareWhileIdle(everyWindow);
+    return true;
 }

@@ -6,6 +6,9 @@
 #include "runtime/view.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 
 namespace rt {
 
@@ -61,6 +64,22 @@ void Control::prepareFirstPaint() const
     // Measuring the caption in the widget's font loads that font.
     if (const QWidget* w = widget())
         QFontMetrics(w->font()).horizontalAdvance(shownCaption());
+}
+
+void Control::prepareAhead() const
+{
+    QString text = shownCaption();
+    for (const QString& item : cur_.items)
+        text += QLatin1Char(' ') + item;
+    if (text.isEmpty())
+        return;
+    const QFont font = screenFont();
+    const QFontMetrics fm(font);
+    // An opaque picture, as a window is: glyphs are kept per kind of surface.
+    QImage scratch(std::clamp(fm.horizontalAdvance(text), 1, 2048), fm.height(), QImage::Format_RGB32);
+    QPainter p(&scratch);
+    p.setFont(font);
+    p.drawText(0, fm.ascent(), text);
 }
 
 QString Control::shownCaption() const

@@ -155,6 +155,10 @@ public:
     // Gets ready for the first paint while the window system maps the window:
     // the fonts of what shows are loaded and labels laid out.
     virtual void prepareFirstPaint() const;
+    // Gets ready, long before its window opens, for what the window's first
+    // paint would pay for the first time: its font loaded and the glyphs of
+    // its caption drawn once. Reads the state, changes nothing of it.
+    virtual void prepareAhead() const;
 
     // ---- keys ----
     // The letter that with Alt acts on this control, or a null QChar.

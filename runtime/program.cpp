@@ -75,6 +75,7 @@ void Program::reset()
     forms_.clear();
     depth_ = 0;
     ended_ = false;
+    ++run_;
 }
 
 void End() { Program::instance().end(); }

@@ -57,6 +57,9 @@ public:
 
     // Forgets every window and the end, so that a test starts a fresh program.
     void reset();
+    // Counts the resets: what was begun for one run of the program stops
+    // when the number changes.
+    unsigned run() const { return run_; }
 
     // Whether timers tick by the clock; tests turn this off and tick them by hand.
     void setClockDrivesTimers(bool on) { clockTimers_ = on; }
@@ -74,6 +77,7 @@ private:
     int depth_ = 0;
     int boxes_ = 0;
     bool ended_ = false;
+    unsigned run_ = 0;
     std::function<void()> endHandler_;
     bool clockTimers_ = true;
 };

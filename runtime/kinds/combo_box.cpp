@@ -45,14 +45,31 @@ protected:
     }
 };
 
+// An editable combo box with our text field (setting the field makes it
+// editable, without a stock field made and thrown away first).
+QComboBox* newComboBox(QWidget* parent)
+{
+    auto* cb = new QComboBox(parent);
+    cb->setLineEdit(new ComboLineEdit(cb));
+    return cb;
+}
+
 } // namespace
+
+void ComboBox::prepareAhead() const
+{
+    WindowedControl::prepareAhead();
+    static const bool made = [] {
+        delete newComboBox(nullptr);
+        return true;
+    }();
+    Q_UNUSED(made);
+}
 
 QWidget* ComboBox::createWidget(FormWindow& window, QWidget* parent)
 {
-    auto* cb = new QComboBox(parent);
+    QComboBox* cb = newComboBox(parent);
     combo_ = cb;
-    cb->setEditable(true);
-    cb->setLineEdit(new ComboLineEdit(cb));
     cb->setInsertPolicy(QComboBox::NoInsert);
     cb->addItems(state().items);
     cb->setCurrentIndex(-1);

@@ -12,6 +12,9 @@ public:
     void setText(const QString& t);
     QStringList list();
     int listIndex();   // -1: none
+    // Also makes one combo box of the kind once: Qt's first one costs a
+    // millisecond more than the next.
+    void prepareAhead() const override;
 
 protected:
     QWidget* createWidget(FormWindow& window, QWidget* parent) override;

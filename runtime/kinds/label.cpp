@@ -34,6 +34,17 @@ Label::Text Label::laidOutText() const
 
 void Label::prepareFirstPaint() const { laidOutText(); }
 
+void Label::prepareAhead() const
+{
+    const QRect r = pixelRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    QImage scratch(r.size().boundedTo(QSize(2048, 2048)), QImage::Format_RGB32);
+    QPainter p(&scratch);
+    p.translate(-r.topLeft());
+    paint(p);
+}
+
 void Label::paint(QPainter& p) const
 {
     const ControlDef& s = state();

@@ -16,6 +16,8 @@ public:
     bool takesMouse() const override { return true; }
     void paint(QPainter& p) const override;
     void prepareFirstPaint() const override;
+    // Laid out and drawn once: the layout is kept for the first paint.
+    void prepareAhead() const override;
     // Its access key moves the focus on to the control after it.
     bool pressAccessKey() override;
 

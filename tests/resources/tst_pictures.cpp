@@ -1,23 +1,10 @@
 // The pictures built into the program: every name a window uses is there,
 // they are the drawings pixel for pixel, and on a screen with two device
 // pixels per pixel the windows show the sharper pictures drawn for it.
-#include "eclipse/FrmRebours.h"
-#include "eclipse/FrmTrajec.h"
-#include "eclipse/frmSoleil.h"
-#include "eclipse/frmVoir.h"
-#include "lectures/FrmBig.h"
-#include "light/FrmChoix.h"
-#include "light/FrmConv.h"
-#include "light/FrmEclairs.h"
-#include "light/FrmInfos.h"
-#include "light/FrmOmbre.h"
-#include "lorentz/FrmLorentzA.h"
-#include "lorentz/FrmLorentzE.h"
-#include "lorentz/frmAide.h"
+#include "app/every_window.h"
 #include "resources/art/art.h"
 #include "runtime/view.h"
 #include "shell/Form1.h"
-#include "shell/FrmAbout.h"
 #include "shell/frmTip.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
@@ -27,14 +14,6 @@
 #include <QTest>
 
 namespace {
-
-std::vector<rt::Form*> everyWindow()
-{
-    return {&Form1::get(),       &frmTip::get(),     &FrmAbout::get(),  &FrmLorentzA::get(), &frmAide::get(),
-            &FrmLorentzE::get(), &FrmChoix::get(),   &FrmEclairs::get(), &FrmOmbre::get(),   &FrmConv::get(),
-            &FrmInfos::get(),    &FrmRebours::get(), &FrmTrajec::get(), &frmVoir::get(),    &frmSoleil::get(),
-            &FrmBig::get()};
-}
 
 QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
