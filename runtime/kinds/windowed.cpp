@@ -32,7 +32,10 @@ void WindowedControl::syncView(FormWindow&)
     w->setGeometry(pixelRect());
     w->setEnabled(s.enabled);
     w->setToolTip(s.toolTip);
-    w->setFont(screenFont());
+    // Only a font other than the one it has: setting a combo box's font
+    // makes its drop-down list at once.
+    if (const QFont font = screenFont(); w->font() != font)
+        w->setFont(font);
     QPalette pal = w->palette();
     const bool editLike = usesWindowColours();
     const uint32_t back = s.backColor != kNoColor ? s.backColor : (editLike ? kWindowBack : kButtonFace);
