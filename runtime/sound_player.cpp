@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QTimer>
 #include <thread>
 
 namespace rt {
@@ -58,11 +59,17 @@ void playWhenReady(const QString& path)
         if (player().loader.joinable())
             player().loader.join();
     });
-    const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/lumivex-sound");
-    p.loader = std::thread([module] {
-        QLibrary library(module);
-        const auto play = library.load() ? reinterpret_cast<PlayFn>(library.resolve("lumivexPlaySound")) : nullptr;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [play] { loaded(play); }, Qt::QueuedConnection);
+    // The loading begins once the event loop runs again, after the windows
+    // being shown are up: loading maps and links a few dozen libraries and
+    // holds the dynamic loader's lock meanwhile, which every new thread (the
+    // pictures' decoding) waits for, and the first windows with it.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/lumivex-sound");
+        player().loader = std::thread([module] {
+            QLibrary library(module);
+            const auto play = library.load() ? reinterpret_cast<PlayFn>(library.resolve("lumivexPlaySound")) : nullptr;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [play] { loaded(play); }, Qt::QueuedConnection);
+        });
     });
 }
 
