@@ -6,6 +6,7 @@
 #include "runtime/view.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -66,6 +67,17 @@ void Control::prepareFirstPaint() const
         QFontMetrics(w->font()).horizontalAdvance(shownCaption());
 }
 
+QImage Control::surfaceLikeAWindow(QSize size)
+{
+    // Glyphs are drawn and kept per kind of surface and per scale: an opaque
+    // picture, as a window is, at the screen's scale.
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const qreal scale = app ? app->devicePixelRatio() : 1.0;
+    QImage surface(size.boundedTo(QSize(2048, 2048)) * scale, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(scale);
+    return surface;
+}
+
 void Control::prepareAhead() const
 {
     QString text = shownCaption();
@@ -75,8 +87,7 @@ void Control::prepareAhead() const
         return;
     const QFont font = screenFont();
     const QFontMetrics fm(font);
-    // An opaque picture, as a window is: glyphs are kept per kind of surface.
-    QImage scratch(std::clamp(fm.horizontalAdvance(text), 1, 2048), fm.height(), QImage::Format_RGB32);
+    QImage scratch = surfaceLikeAWindow(QSize(std::clamp(fm.horizontalAdvance(text), 1, 2048), fm.height()));
     QPainter p(&scratch);
     p.setFont(font);
     p.drawText(0, fm.ascent(), text);

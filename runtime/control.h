@@ -159,6 +159,8 @@ public:
     // paint would pay for the first time: its font loaded and the glyphs of
     // its caption drawn once. Reads the state, changes nothing of it.
     virtual void prepareAhead() const;
+    // A picture to draw on as on a window of the screen, for prepareAhead.
+    static QImage surfaceLikeAWindow(QSize size);
 
     // ---- keys ----
     // The letter that with Alt acts on this control, or a null QChar.

@@ -39,7 +39,7 @@ void Label::prepareAhead() const
     const QRect r = pixelRect();
     if (r.width() <= 0 || r.height() <= 0)
         return;
-    QImage scratch(r.size().boundedTo(QSize(2048, 2048)), QImage::Format_RGB32);
+    QImage scratch = surfaceLikeAWindow(r.size());
     QPainter p(&scratch);
     p.translate(-r.topLeft());
     paint(p);
