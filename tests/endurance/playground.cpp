@@ -1,5 +1,7 @@
 #include "tests/endurance/playground.h"
 
+#include "app/every_window.h"
+#include "runtime/prepare_ahead.h"
 #include "runtime/program.h"
 #include "shell/frmTip.h"
 
@@ -85,6 +87,10 @@ void Playground::startProgram(std::mt19937& dice)
     rt::Program& p = rt::Program::instance();
     p.reset();
     p.dispatch([] { frmTip::get().Show(); });
+    // As the program does, the other windows get ready while the user plays:
+    // at once here, so that it runs between the random user's events.
+    if (!p.ended())
+        rt::prepareWhileIdle(everyWindow, std::chrono::milliseconds(0));
 }
 
 void Playground::leave()
