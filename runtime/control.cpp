@@ -6,7 +6,6 @@
 #include "runtime/view.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -71,8 +70,7 @@ QImage Control::surfaceLikeAWindow(QSize size)
 {
     // Glyphs are drawn and kept per kind of surface and per scale: an opaque
     // picture, as a window is, at the screen's scale.
-    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    const qreal scale = app ? app->devicePixelRatio() : 1.0;
+    const qreal scale = screenScale();
     QImage surface(size.boundedTo(QSize(2048, 2048)) * scale, QImage::Format_RGB32);
     surface.setDevicePixelRatio(scale);
     return surface;

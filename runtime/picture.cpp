@@ -27,11 +27,7 @@ QString resourcePath(const QString& name, bool twice)
 }
 
 // Two device pixels per pixel on any screen: the sharper image serves them all.
-bool highResolution()
-{
-    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    return app && app->devicePixelRatio() > 1.0;
-}
+bool highResolution() { return screenScale() > 1.0; }
 
 // Decoded pictures are shared by every handle of their name. Decoding may
 // run on a worker thread (PictureData::prefetch).
@@ -81,6 +77,12 @@ void PictureData::prefetch() const
 }
 
 QSize PictureData::size() const { return image().deviceIndependentSize().toSize(); }
+
+qreal screenScale()
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app ? app->devicePixelRatio() : 1.0;
+}
 
 bool pictureExists(const QString& name)
 {

@@ -47,4 +47,8 @@ Picture loadPicture(const char* name);
 // Whether a picture of that name is built into the program.
 bool pictureExists(const QString& name);
 
+// Device pixels per pixel of the screens in use (the highest); 1 without a
+// graphical application.
+qreal screenScale();
+
 } // namespace rt
