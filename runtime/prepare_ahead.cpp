@@ -31,7 +31,7 @@ private:
     {
         const Program& program = Program::instance();
         if (program.ended() || program.run() != run_)
-            return finish();
+            return deleteLater();
         if (!listed_) {
             forms_ = windows_();
             listed_ = true;
@@ -40,14 +40,8 @@ private:
             c->prepareAhead();
             timer_.start(0);   // the next one once pending events are handled
         } else {
-            finish();
+            deleteLater();
         }
-    }
-
-    void finish()
-    {
-        forms_.clear();
-        deleteLater();
     }
 
     // The next control of a window that is not loaded, if any is left. A
