@@ -91,22 +91,22 @@ void Monkey::mouseEvent()
         if (!window)
             return;
     }
+    // The press may close the window; then nothing comes up on it.
+    const auto click = [&] {
+        QTest::mousePress(window, button, mods, at);
+        if (window)
+            QTest::mouseRelease(window, button, mods, at);
+    };
     if (kind < 50) {
         note(QStringLiteral("click%1 %2").arg(which, where));
-        QTest::mousePress(window, button, mods, at);
-        if (window)
-            QTest::mouseRelease(window, button, mods, at);
+        click();
     } else if (kind < 60) {
         note(QStringLiteral("double click%1 %2").arg(which, where));
-        QTest::mousePress(window, button, mods, at);
-        if (window)
-            QTest::mouseRelease(window, button, mods, at);
+        click();
         // The second press follows at once: the windowing layer makes it a double click.
         QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
         if (window)
-            QTest::mousePress(window, button, mods, at);
-        if (window)
-            QTest::mouseRelease(window, button, mods, at);
+            click();
     } else if (kind < 72) {
         note(QStringLiteral("drag%1 from %2").arg(which, where));
         QTest::mousePress(window, button, mods, at);
