@@ -1,22 +1,7 @@
 // Developer tool: loads every window of the program offscreen and writes each
 // to <dir>/<name>.png at its defined size, so all windows can be seen at once.
 // Sounds, settings and the help viewer are silenced; files stay untouched.
-#include "eclipse/FrmRebours.h"
-#include "eclipse/FrmTrajec.h"
-#include "eclipse/frmSoleil.h"
-#include "eclipse/frmVoir.h"
-#include "lectures/FrmBig.h"
-#include "light/FrmChoix.h"
-#include "light/FrmConv.h"
-#include "light/FrmEclairs.h"
-#include "light/FrmInfos.h"
-#include "light/FrmOmbre.h"
-#include "lorentz/FrmLorentzA.h"
-#include "lorentz/FrmLorentzE.h"
-#include "lorentz/frmAide.h"
-#include "shell/Form1.h"
-#include "shell/FrmAbout.h"
-#include "shell/frmTip.h"
+#include "app/every_window.h"
 #include "runtime/view.h"
 #include "tests/support/fakes.h"
 
@@ -26,18 +11,15 @@
 
 namespace {
 
-template <class W>
-bool shoot(const QString& dir)
+bool shoot(rt::Form& w, const QString& dir)
 {
-    W& w = W::get();
     w.Show();
     if (!w.isLoaded() || !w.window()) {
         std::fprintf(stderr, "%s: not shown\n", qPrintable(w.name()));
         return false;
     }
     QApplication::processEvents();
-    const bool ok = w.window()->grab().save(dir + QLatin1Char('/') + w.name() + QStringLiteral(".png"));
-    return ok;
+    return w.window()->grab().save(dir + QLatin1Char('/') + w.name() + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -60,21 +42,7 @@ int main(int argc, char** argv)
     session.machine.random->fallback = 0.0f;
 
     bool ok = true;
-    ok &= shoot<frmTip>(dir);
-    ok &= shoot<Form1>(dir);
-    ok &= shoot<FrmAbout>(dir);
-    ok &= shoot<FrmLorentzA>(dir);
-    ok &= shoot<frmAide>(dir);
-    ok &= shoot<FrmLorentzE>(dir);
-    ok &= shoot<FrmChoix>(dir);
-    ok &= shoot<FrmEclairs>(dir);
-    ok &= shoot<FrmOmbre>(dir);
-    ok &= shoot<FrmConv>(dir);
-    ok &= shoot<FrmInfos>(dir);
-    ok &= shoot<FrmRebours>(dir);
-    ok &= shoot<FrmTrajec>(dir);
-    ok &= shoot<frmSoleil>(dir);
-    ok &= shoot<frmVoir>(dir);
-    ok &= shoot<FrmBig>(dir);
+    for (rt::Form* w : everyWindow())
+        ok &= shoot(*w, dir);
     return ok ? 0 : 1;
 }
