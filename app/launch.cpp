@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include "app/every_window.h"
+#include "app/wiring.h"
 #include "runtime/prepare_ahead.h"
 #include "runtime/program.h"
 #include "shell/frmTip.h"
@@ -11,6 +12,7 @@ bool launchLumivex()
 {
     QApplication::setApplicationName(QStringLiteral("Lumivex"));
     rt::applyClassicLook();
+    wireLumivex();
     // The program ends by its own rule, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,8 +2,8 @@
 
 #include "eclipse/FrmTrajec.h"
 #include "runtime/convert.h"
+#include "runtime/main_window.h"
 #include "runtime/services.h"
-#include "shell/Form1.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void FrmRebours::Image1_MouseUp()
     Image8.setVisible(false);
     Image1.setVisible(true);
     Unload();
-    Form1::get().Show();
+    rt::showMainWindow();
 }
 
 void FrmRebours::Image2_MouseDown()

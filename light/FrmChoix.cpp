@@ -5,7 +5,7 @@
 #include "light/FrmEclairs.h"
 #include "light/FrmOmbre.h"
 #include "runtime/convert.h"
-#include "shell/Form1.h"
+#include "runtime/main_window.h"
 
 #include <functional>
 #include <utility>
@@ -139,5 +139,5 @@ void FrmChoix::Image2_Click()
         v = next;
     }
     Unload();
-    Form1::get().Show();
+    rt::showMainWindow();
 }

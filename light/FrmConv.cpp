@@ -1,8 +1,8 @@
 #include "light/FrmConv.h"
 
 #include "runtime/convert.h"
+#include "runtime/main_window.h"
 #include "runtime/services.h"
-#include "shell/Form1.h"
 
 #include <cmath>
 
@@ -43,7 +43,7 @@ void FrmConv::Image2_MouseUp()
     Image3.setVisible(false);
     Image2.setVisible(true);
     Unload();
-    Form1::get().Show();
+    rt::showMainWindow();
 }
 
 QString FrmConv::explanation()

@@ -1,8 +1,8 @@
 #include "light/FrmEclairs.h"
 
 #include "runtime/convert.h"
+#include "runtime/main_window.h"
 #include "runtime/services.h"
-#include "shell/Form1.h"
 
 #include <optional>
 
@@ -136,5 +136,5 @@ void FrmEclairs::Image2_MouseMove()
 void FrmEclairs::Image3_Click()
 {
     Unload();
-    Form1::get().Show();
+    rt::showMainWindow();
 }

@@ -1,8 +1,8 @@
 #include "light/FrmInfos.h"
 
 #include "runtime/convert.h"
+#include "runtime/main_window.h"
 #include "runtime/services.h"
-#include "shell/Form1.h"
 
 #include <cmath>
 
@@ -91,7 +91,7 @@ void FrmInfos::Image4_MouseMove()
 void FrmInfos::Image3_Click()
 {
     Unload();
-    Form1::get().Show();
+    rt::showMainWindow();
 }
 
 void FrmInfos::Image2_MouseUp() { Image3_Click(); }

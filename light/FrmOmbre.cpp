@@ -1,8 +1,8 @@
 #include "light/FrmOmbre.h"
 
 #include "runtime/convert.h"
+#include "runtime/main_window.h"
 #include "runtime/services.h"
-#include "shell/Form1.h"
 
 #include <optional>
 
@@ -56,7 +56,7 @@ void FrmOmbre::Command2_Click()
 void FrmOmbre::Command3_Click()
 {
     Unload();
-    Form1::get().Show();
+    rt::showMainWindow();
 }
 
 void FrmOmbre::Form_MouseUp() { rt::beep(); }

@@ -4,8 +4,8 @@
 #include "lorentz/frmAide.h"
 #include "lorentz/lorentz_calc.h"
 #include "runtime/convert.h"
+#include "runtime/main_window.h"
 #include "runtime/services.h"
-#include "shell/Form1.h"
 
 namespace {
 
@@ -49,11 +49,10 @@ void FrmLorentzA::Form_Load()
 {
     setWidth(kNarrowWidth);
     // Only a tour panel or the explanation can load the lab while the main
-    // window is away; asking the main window for its place would load it
-    // unseen, so the lab then keeps the centred place it was given.
-    if (Form1::get().isLoaded()) {
-        setLeft(Form1::get().left() + 40);
-        setTop(Form1::get().top() + 40);
+    // window is away; the lab then keeps the centred place it was given.
+    if (const std::optional<QPointF> main = rt::mainWindowPlace()) {
+        setLeft(float(main->x()) + 40);
+        setTop(float(main->y()) + 40);
     }
 }
 

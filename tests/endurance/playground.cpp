@@ -1,6 +1,7 @@
 #include "tests/endurance/playground.h"
 
 #include "app/every_window.h"
+#include "app/wiring.h"
 #include "runtime/prepare_ahead.h"
 #include "runtime/program.h"
 #include "shell/frmTip.h"
@@ -63,6 +64,7 @@ bool Playground::prepare(const QString& runDir, const QString& tipFile)
     // Random numbers and message boxes stay real: the numbers are seeded from
     // the fake clock, and the boxes run their own event loops.
     rt::installServices(s);
+    wireLumivex();
     rt::Program& p = rt::Program::instance();
     p.setClockDrivesTimers(false);
     p.setEndHandler({});

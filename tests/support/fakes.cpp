@@ -1,5 +1,6 @@
 #include "tests/support/fakes.h"
 
+#include "app/wiring.h"
 #include "runtime/look.h"
 #include "runtime/program.h"
 #include "tests/support/checks.h"
@@ -39,6 +40,7 @@ void Machine::install() const
 Session::Session()
 {
     wearTheClassicLook();
+    wireLumivex();
     rt::Program& p = rt::Program::instance();
     p.reset();
     p.setClockDrivesTimers(false);
