@@ -7,17 +7,6 @@
 #include <QThreadPool>
 #include <QtGlobal>
 
-// Outside any namespace, as the resource compiler's initialiser must be.
-static void registerPictures()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(lumivex_pictures);
-        Q_INIT_RESOURCE(lumivex_pictures_2x);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 namespace rt {
 namespace {
 
@@ -57,7 +46,6 @@ QImage decode(const QString& name, bool twice)
 const QImage& PictureData::image() const
 {
     if (!decoded_) {
-        registerPictures();
         image_ = pending_.valid() ? pending_.get() : decode(name_, highResolution());
         pending_ = {};
         decoded_ = true;
@@ -69,7 +57,6 @@ void PictureData::prefetch() const
 {
     if (decoded_ || pending_.valid())
         return;
-    registerPictures();
     auto task = std::make_shared<std::packaged_task<QImage()>>(
         [name = name_, twice = highResolution()] { return decode(name, twice); });
     pending_ = task->get_future().share();
@@ -86,7 +73,6 @@ qreal screenScale()
 
 bool pictureExists(const QString& name)
 {
-    registerPictures();
     return !name.isEmpty() && QFile::exists(resourcePath(name, false));
 }
 

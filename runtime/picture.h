@@ -4,7 +4,9 @@
 // Loading a handle costs nothing: the image is decoded from the pictures built
 // into the program only when it is to show (its window comes on screen with
 // it visible, or a control showing it is painted), and is then shared by
-// every handle of that name.
+// every handle of that name. The program registers its pictures as Qt
+// resources under :/pictures/ before any window opens; the runtime knows them
+// by name only.
 #include <QImage>
 #include <QString>
 #include <future>
