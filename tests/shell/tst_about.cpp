@@ -6,6 +6,7 @@
 #include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/ok_keys.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -232,15 +233,7 @@ void AboutTest::okRewardsOnlyTheHiddenWord()
     QVERIFY(!s.ended());
 }
 
-void AboutTest::keysRightAfterOpeningPressOk_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier);
-}
+void AboutTest::keysRightAfterOpeningPressOk_data() { drive::okKeyRows(); }
 
 void AboutTest::keysRightAfterOpeningPressOk()
 {
