@@ -3,11 +3,17 @@
 set -u
 run_dir="$1"
 shots="$2"
-cd "$run_dir"
 # Work on a copy of the run directory: the program may rename its tip file.
-work="$(mktemp -d)"
-cp -a "$run_dir"/. "$work"/
-cd "$work"
+# The copy goes when the run ends, and the program with it if it is still up.
+work="$(mktemp -d)" || exit 1
+pid=""
+leave() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap leave EXIT
+cp -a "$run_dir"/. "$work"/ || { echo "smoke: cannot copy $run_dir"; exit 1; }
+cd "$work" || exit 1
 ./lumivex & pid=$!
 found=""
 for _ in $(seq 1 100); do
@@ -33,5 +39,6 @@ if kill -0 "$pid" 2>/dev/null; then
   echo "smoke: the program did not end"; kill "$pid"; exit 1
 fi
 wait "$pid"; status=$?
+pid=""
 [ "$status" -eq 0 ] || { echo "smoke: the program ended with status $status"; exit 1; }
 echo "smoke: both windows came up and the program ended"

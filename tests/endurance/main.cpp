@@ -1,8 +1,12 @@
 // Endurance run: a long random session of the real program's windows,
 // headless, with the rules that must hold checked after every event.
 //
-//   endurance [--seed N] [--events N] [--leave-boxes] [--no-desktop-close]
-//             [--stuck-after N] [--trace-from N] [--run-dir DIR] [--tip-file FILE]
+//   endurance --run-dir DIR --tip-file FILE [--seed N] [--events N] [--leave-boxes]
+//             [--no-desktop-close] [--stuck-after N] [--trace-from N]
+//
+// The run directory (a built one: the program's data files beside it) and
+// the tip file as shipped come from the command line, or else from
+// LUMIVEX_RUN_DIR and LUMIVEX_TIP_FILE.
 #include "runtime/look.h"
 #include "tests/endurance/event_log.h"
 #include "tests/endurance/monkey.h"
@@ -33,8 +37,9 @@ void quietHeadlessNotes(QtMsgType type, const QMessageLogContext& context, const
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: endurance [--seed N] [--events N] [--leave-boxes] [--no-desktop-close]\n"
-                 "                 [--stuck-after N] [--trace-from N] [--run-dir DIR] [--tip-file FILE]\n");
+                 "usage: endurance --run-dir DIR --tip-file FILE [--seed N] [--events N] [--leave-boxes]\n"
+                 "                 [--no-desktop-close] [--stuck-after N] [--trace-from N]\n"
+                 "       (or LUMIVEX_RUN_DIR and LUMIVEX_TIP_FILE in the environment)\n");
     return 2;
 }
 
@@ -43,8 +48,8 @@ int usage()
 int main(int argc, char** argv)
 {
     endurance::Options opt;
-    QString runDir = QStringLiteral(LUMIVEX_RUN_DIR);
-    QString tipFile = QStringLiteral(LUMIVEX_TIP_FILE);
+    QString runDir = qEnvironmentVariable("LUMIVEX_RUN_DIR");
+    QString tipFile = qEnvironmentVariable("LUMIVEX_TIP_FILE");
     long traceFrom = -1;
     std::string flags;
     for (int i = 1; i < argc; ++i) {
@@ -69,6 +74,8 @@ int main(int argc, char** argv)
         else
             return usage();
     }
+    if (runDir.isEmpty() || tipFile.isEmpty())
+        return usage();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
