@@ -5,7 +5,8 @@
 set -uo pipefail
 run_dir="$(cd "${1:?run directory}" && pwd)"
 shots="${2:-$run_dir/../smoke}"
-mkdir -p "$shots"
+# Absolute: the inner part works from a copy of the run directory.
+shots="$(mkdir -p "$shots" && cd "$shots" && pwd)" || exit 1
 export LC_ALL=fr_FR.UTF-8
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/smoke_inner.sh" "$run_dir" "$shots"
