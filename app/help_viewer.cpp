@@ -5,6 +5,8 @@
 // a title, "## " a subtitle; any other line belongs to a paragraph, paragraphs
 // being separated by blank lines. Lines of one paragraph keep their line breaks,
 // so that a formula and its legend can be written one item a line.
+#include "runtime/startup.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFile>
@@ -166,9 +168,10 @@ void showMissing(const QString& name)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // On the same platform as the program that starts it, by the same rule.
+    const std::unique_ptr<QApplication> app = rt::startApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivex"));
-    useClassicLook(app);
+    useClassicLook(*app);
 
     const QStringList args = QApplication::arguments();
     const QString name = args.size() > 1 ? args.at(1) : kDefaultFile;
@@ -215,5 +218,5 @@ int main(int argc, char* argv[])
     window.raise();
     window.activateWindow();
     browser->setFocus();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -7,8 +7,9 @@
 
 namespace rt {
 
-// Builds the application object. Qt's messages are held back meanwhile and
-// go out as usual once it stands.
+// Builds the application object on the platform choosePlatform() asks for
+// (platform_choice.h). Qt's messages are held back meanwhile and go out as
+// usual once it stands.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 } // namespace rt

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev libgl-dev locales
           xvfb xauth x11-utils xdotool openbox fonts-liberation fonts-dejavu fonts-urw-base35 imagemagick
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev weston xwayland qt6-wayland)
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 missing=()

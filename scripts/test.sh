@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Lumivex twice (plain, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test in both builds, then the
-# real program under a virtual X server, alone and under a window manager.
+# real program under a virtual X server, alone and under a window manager,
+# and on a Wayland compositor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -26,4 +27,7 @@ bash scripts/smoke.sh build-test-plain/run build-test-plain/smoke || status=1
 
 echo "=== the real program under a window manager"
 bash scripts/desktop.sh build-test-plain/run build-test-plain/desktop || status=1
+
+echo "=== the real program on a Wayland compositor"
+bash scripts/wayland.sh build-test-plain/run build-test-plain/wayland || status=1
 exit $status
