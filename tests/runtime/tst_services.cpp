@@ -1,3 +1,4 @@
+#include "runtime/file_move.h"
 #include "runtime/services.h"
 #include "tests/support/fakes.h"
 
@@ -17,7 +18,7 @@ class ServicesTest : public QObject {
     Q_OBJECT
 private slots:
     void directoryTestIsExact();
-    void copyIsWholeOrNothing();
+    void moveIsWholeOrNothing();
     void linesOfAWindowsTextFile_data();
     void linesOfAWindowsTextFile();
     void relativeNamesFollowTheCurrentDirectory();
@@ -39,21 +40,27 @@ void ServicesTest::directoryTestIsExact()
     QCOMPARE(rt::dir("absent.txt"), QString());
 }
 
-void ServicesTest::copyIsWholeOrNothing()
+void ServicesTest::moveIsWholeOrNothing()
 {
     fakes::Session s;
     const QDir dir(s.machine.files->programDirectory.path());
     const QByteArray tips("Un\r\n\r\nTrois \xE9t\xE9\r\n");
     QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), tips));
-    QVERIFY(fakes::writeFile(dir.filePath("b.Qel"), "an older, longer copy that must go entirely"));
-    QVERIFY(rt::fileCopy("a.Qel", "b.Qel"));
+    QCOMPARE(rt::moveFile("a.Qel", "b.Qel"), rt::MoveResult::Moved);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
+    QVERIFY(!QFile::exists(dir.filePath("a.Qel")));
     // A missing source fails and leaves the target alone.
-    QVERIFY(!rt::fileCopy("absent.Qel", "b.Qel"));
+    QCOMPARE(rt::moveFile("absent.Qel", "b.Qel"), rt::MoveResult::NotCopied);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
-    // A target that cannot be written fails too.
+    // A name that is taken, by a file or anything else, is never replaced.
+    QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), "another copy's file"));
+    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::NotCopied);
+    QCOMPARE(readBytes(dir.filePath("a.Qel")), QByteArray("another copy's file"));
+    QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
     QVERIFY(dir.mkdir("blocked"));
-    QVERIFY(!rt::fileCopy("a.Qel", "blocked"));
+    QCOMPARE(rt::moveFile("b.Qel", "blocked"), rt::MoveResult::NotCopied);
+    QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), (QStringList{"a.Qel", "b.Qel"}));
     QVERIFY(rt::kill("a.Qel"));
     QVERIFY(!rt::kill("a.Qel"));
 }
