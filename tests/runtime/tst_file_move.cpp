@@ -123,6 +123,7 @@ private slots:
     void aFailingStepLeavesTheFileWhole();
     void twoCopiesInterleaved_data();
     void twoCopiesInterleaved();
+    void tenCopiesInAnyOrder_data();
     void tenCopiesInAnyOrder();
 };
 
@@ -228,12 +229,21 @@ void FileMoveTest::twoCopiesInterleaved()
     checkOneWholeTipFile(f, net);
 }
 
+void FileMoveTest::tenCopiesInAnyOrder_data()
+{
+    QTest::addColumn<bool>("renamesForLinks");
+    QTest::newRow("links") << false;
+    QTest::newRow("file system without links") << true;
+}
+
 // Ten copies, each parking or bringing back, their steps shuffled.
 void FileMoveTest::tenCopiesInAnyOrder()
 {
+    QFETCH(bool, renamesForLinks);
     QRandomGenerator random(20260613);
     for (int round = 0; round < 300; ++round) {
         Folder f;
+        f.disk.renamesForLinks = renamesForLinks;
         QVERIFY(fakes::writeFile(f.tips, kTips));
         std::vector<std::unique_ptr<rt::FileMove>> moves;
         std::vector<bool> parks;

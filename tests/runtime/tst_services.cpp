@@ -1,9 +1,11 @@
+#include "runtime/disk_files.h"
 #include "runtime/file_move.h"
 #include "runtime/services.h"
 #include "tests/support/fakes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,6 +21,7 @@ class ServicesTest : public QObject {
 private slots:
     void directoryTestIsExact();
     void moveIsWholeOrNothing();
+    void theDiskNeverGivesATakenName();
     void linesOfAWindowsTextFile_data();
     void linesOfAWindowsTextFile();
     void relativeNamesFollowTheCurrentDirectory();
@@ -63,6 +66,37 @@ void ServicesTest::moveIsWholeOrNothing()
     QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), (QStringList{"a.Qel", "b.Qel"}));
     QVERIFY(rt::kill("a.Qel"));
     QVERIFY(!rt::kill("a.Qel"));
+}
+
+// The real disk's steps, which the fake disk of the other tests stands in for.
+void ServicesTest::theDiskNeverGivesATakenName()
+{
+    QTemporaryDir dir;
+    rt::DiskFiles disk;
+    const QString a = dir.filePath("a.Qel");
+    const QString b = dir.filePath("b.Qel");
+    std::unique_ptr<rt::NewFile> file = disk.create(a);
+    QVERIFY(file);
+    QCOMPARE(file->write("tips"), qint64(4));
+    QVERIFY(file->commit());
+    QVERIFY(!disk.create(a));
+    QCOMPARE(disk.read(a), std::optional<QByteArray>("tips"));
+    QVERIFY(!disk.read(dir.filePath("absent")));
+
+    QVERIFY(fakes::writeFile(b, "another copy's file"));
+    QCOMPARE(disk.link(a, b), rt::FileResult::Exists);
+    QCOMPARE(readBytes(b), QByteArray("another copy's file"));
+    QCOMPARE(disk.remove(b), rt::FileResult::Done);
+    QCOMPARE(disk.link(a, b), rt::FileResult::Done);
+    QCOMPARE(readBytes(b), QByteArray("tips"));
+    QCOMPARE(disk.link(dir.filePath("absent"), dir.filePath("c.Qel")), rt::FileResult::Missing);
+
+    QVERIFY(fakes::writeFile(dir.filePath(".hidden"), "x"));
+    QCOMPARE(disk.list(dir.path()), (QStringList{"a.Qel", "b.Qel"}));
+    QCOMPARE(disk.remove(a), rt::FileResult::Done);
+    QCOMPARE(disk.remove(a), rt::FileResult::Missing);
+    QVERIFY(disk.syncFolder(dir.path()));
+    QVERIFY(!disk.syncFolder(dir.filePath("absent")));
 }
 
 void ServicesTest::linesOfAWindowsTextFile_data()

@@ -73,7 +73,13 @@ std::unique_ptr<rt::NewFile> Files::create(const QString& path)
 
 rt::FileResult Files::link(const QString& existing, const QString& name)
 {
-    return allows(FileStep::Link, name) ? DiskFiles::link(existing, name) : rt::FileResult::Failed;
+    if (!allows(FileStep::Link, name))
+        return rt::FileResult::Failed;
+    if (!renamesForLinks)
+        return DiskFiles::link(existing, name);
+    if (QFileInfo::exists(name))
+        return rt::FileResult::Exists;
+    return QFile::rename(existing, name) ? rt::FileResult::Done : rt::FileResult::Missing;
 }
 
 rt::FileResult Files::remove(const QString& path)

@@ -100,6 +100,8 @@ public:
     // The bytes the disk still takes: a write beyond them is cut short, the
     // next one fails. Negative: no limit.
     qint64 spaceLeft = -1;
+    // A file system without links: the file is renamed, never over another.
+    bool renamesForLinks = false;
 
     QString programDir() const override { return programDirectory.path(); }
     QString currentDir() const override { return sameDirectory ? programDirectory.path() : workDirectory.path(); }
