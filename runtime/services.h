@@ -70,7 +70,8 @@ public:
 
 enum class FileResult { Done, Missing, Exists, Failed };
 
-// Every step the program takes on files goes through here; paths are
+// The windows' own file work (listing a folder, reading, and the steps of
+// moving the tip file between its names) goes through here; paths are
 // absolute.
 class Files {
 public:
