@@ -1,18 +1,17 @@
 #include "runtime/services.h"
 
 #include "runtime/cp1252.h"
+#include "runtime/disk_files.h"
 #include "runtime/program.h"
 #include "runtime/sound_player.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSettings>
 #include <random>
 
@@ -94,12 +93,6 @@ public:
     }
 };
 
-class RealFiles final : public Files {
-public:
-    QString programDir() const override { return QCoreApplication::applicationDirPath(); }
-    QString currentDir() const override { return QDir::currentPath(); }
-};
-
 } // namespace
 
 Services realServices()
@@ -111,7 +104,7 @@ Services realServices()
     s.settings = std::make_shared<QtSettings>();
     s.messages = std::make_shared<QtMessageBoxes>();
     s.launcher = std::make_shared<ProcessLauncher>();
-    s.files = std::make_shared<RealFiles>();
+    s.files = std::make_shared<DiskFiles>();
     return s;
 }
 
@@ -182,40 +175,20 @@ QString resolve(const QString& name)
 QString dir(const QString& path)
 {
     const QFileInfo wanted(resolve(path));
-    const QDir folder = wanted.absoluteDir();
     // Listing the folder, not asking for the name, keeps the comparison exact
     // whatever the file system thinks of case.
-    const QStringList entries = folder.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    const QStringList entries = services().files->list(wanted.absolutePath());
     return entries.contains(wanted.fileName(), Qt::CaseSensitive) ? wanted.fileName() : QString();
 }
 
-bool fileCopy(const QString& from, const QString& to)
-{
-    QFile in(resolve(from));
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(resolve(to));
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    if (in.error() != QFile::NoError || out.write(data) != data.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
-bool kill(const QString& path) { return QFile::remove(resolve(path)); }
+bool kill(const QString& path) { return services().files->remove(resolve(path)) == FileResult::Done; }
 
 std::optional<QStringList> readLines(const QString& path)
 {
-    QFile f(resolve(path));
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = services().files->read(resolve(path));
+    if (!data)
         return std::nullopt;
-    const QByteArray data = f.readAll();
-    if (f.error() != QFile::NoError)
-        return std::nullopt;
-    return cp1252Lines(data);
+    return cp1252Lines(*data);
 }
 
 } // namespace rt

@@ -57,6 +57,22 @@ public:
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
 };
 
+// A new file being written, open until committed or dropped.
+class NewFile {
+public:
+    virtual ~NewFile() = default;
+    // The bytes taken, which may be fewer than offered (a full disk); -1 on failure.
+    virtual qint64 write(const QByteArray& bytes) = 0;
+    // Flushes, forces the bytes to the disk and closes: true only when all of
+    // that worked, so the file survives a crash or a power cut whole.
+    virtual bool commit() = 0;
+};
+
+enum class FileResult { Done, Missing, Exists, Failed };
+
+// The windows' own file work (listing a folder, reading, and the steps of
+// moving the tip file between its names) goes through here; paths are
+// absolute.
 class Files {
 public:
     virtual ~Files() = default;
@@ -64,6 +80,19 @@ public:
     virtual QString programDir() const = 0;
     // The directory relative names are taken from.
     virtual QString currentDir() const = 0;
+    // The names of a folder's normal files: no folders, no hidden files.
+    virtual QStringList list(const QString& folder) = 0;
+    // The whole content; nullopt when the file cannot be read.
+    virtual std::optional<QByteArray> read(const QString& path) = 0;
+    // Creates the file only when no file of this name exists: null otherwise.
+    virtual std::unique_ptr<NewFile> create(const QString& path) = 0;
+    // Gives an existing file a second name, never replacing a file that has
+    // it: Exists when the name is taken.
+    virtual FileResult link(const QString& existing, const QString& name) = 0;
+    // Missing when there was no such file.
+    virtual FileResult remove(const QString& path) = 0;
+    // Makes the names just given or removed in the folder survive a crash.
+    virtual bool syncFolder(const QString& folder) = 0;
 };
 
 struct Services {
@@ -109,9 +138,6 @@ QString resolve(const QString& name);  // a relative name against the current di
 // normal files only: no directories, no hidden files).
 QString dir(const QString& path);
 
-// Copies whole or not at all: the target is replaced only once a complete
-// copy exists. False on failure.
-bool fileCopy(const QString& from, const QString& to);
 bool kill(const QString& path);
 
 // All lines of a Windows-1252 text file, line ends removed; nullopt when it

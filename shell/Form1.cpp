@@ -12,6 +12,7 @@
 #include "lorentz/FrmLorentzA.h"
 #include "lorentz/FrmLorentzE.h"
 #include "runtime/convert.h"
+#include "runtime/file_move.h"
 #include "runtime/services.h"
 #include "shell/FrmAbout.h"
 
@@ -177,16 +178,25 @@ void Form1::jgkm_Click() { startHelpViewer(); }
 
 void Form1::mnuTips_Click()
 {
-    // The file goes back beside where it was parked; the parked copy is only
-    // removed once the tip file is whole again, so a failed copy loses nothing.
+    // The file goes back beside where it was parked, in the same careful way
+    // as it was parked.
     const QString folder = !parkedIn(QString()) && parkedIn(programFolder()) ? programFolder() : QString();
-    if (!rt::fileCopy(folder + kParkedTips, folder + kTips)) {
+    switch (rt::moveFile(folder + kParkedTips, folder + kTips)) {
+    case rt::MoveResult::Moved:
+        mnuTips.setEnabled(false);
+        return;
+    case rt::MoveResult::NotCopied:
         rt::msgBox(QStringLiteral("Impossible de réactiver les trucs du jour : le fichier n'a pas pu être copié."),
                    16, QStringLiteral("Erreur"));
-        return;
+        break;
+    case rt::MoveResult::NotRemoved:
+        rt::msgBox(QStringLiteral("Impossible de réactiver les trucs du jour : le fichier n'a pas pu être supprimé."),
+                   16, QStringLiteral("Erreur"));
+        break;
     }
-    rt::kill(folder + kParkedTips);
-    mnuTips.setEnabled(false);
+    // Another copy of the program may have brought the tips back meanwhile:
+    // the item stays only while there is something left to bring back.
+    mnuTips.setEnabled(parkedIn(QString()) || parkedIn(programFolder()));
 }
 
 // ---- Spaceship, exit door and the quit ----

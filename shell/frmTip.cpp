@@ -1,6 +1,7 @@
 #include "shell/frmTip.h"
 
 #include "runtime/convert.h"
+#include "runtime/file_move.h"
 #include "runtime/services.h"
 #include "shell/Form1.h"
 
@@ -119,25 +120,23 @@ void frmTip::cmdOK_Click()
 }
 
 // Moves the tip file to its parked name. The original goes only once a whole
-// copy exists, so the tips are never lost; on failure the tips stay on.
+// copy lies on the disk, and another copy of the program parking at the same
+// moment never loses it either; on failure the tips stay on.
 bool frmTip::parkTipFile()
 {
-    const QString tips = inProgramDir(kTipFileName);
-    const QString parked = inProgramDir(kParkedFileName);
-    if (!rt::fileCopy(tips, parked)) {
+    switch (rt::moveFile(inProgramDir(kTipFileName), inProgramDir(kParkedFileName))) {
+    case rt::MoveResult::Moved:
+        return true;
+    case rt::MoveResult::NotCopied:
         rt::msgBox(QStringLiteral("Impossible de désactiver les trucs du jour : le fichier n'a pas pu être copié."),
                    16, QStringLiteral("Erreur"));
         return false;
-    }
-    if (!rt::kill(tips)) {
-        // Both names present would leave the tips on with the menu item
-        // claiming otherwise: take the copy back.
-        rt::kill(parked);
+    case rt::MoveResult::NotRemoved:
         rt::msgBox(QStringLiteral("Impossible de désactiver les trucs du jour : le fichier n'a pas pu être supprimé."),
                    16, QStringLiteral("Erreur"));
         return false;
     }
-    return true;
+    return false;
 }
 
 // The talking portrait: the timer's interval is the tempo, Label3 counts the

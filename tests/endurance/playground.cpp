@@ -2,6 +2,7 @@
 
 #include "app/every_window.h"
 #include "app/wiring.h"
+#include "runtime/disk_files.h"
 #include "runtime/prepare_ahead.h"
 #include "runtime/program.h"
 #include "shell/frmTip.h"
@@ -13,7 +14,7 @@
 namespace endurance {
 namespace {
 
-class RunDirectory final : public rt::Files {
+class RunDirectory final : public rt::DiskFiles {
 public:
     explicit RunDirectory(QString d) : dir_(std::move(d)) {}
     QString programDir() const override { return dir_; }

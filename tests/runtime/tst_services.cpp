@@ -1,8 +1,11 @@
+#include "runtime/disk_files.h"
+#include "runtime/file_move.h"
 #include "runtime/services.h"
 #include "tests/support/fakes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -17,7 +20,8 @@ class ServicesTest : public QObject {
     Q_OBJECT
 private slots:
     void directoryTestIsExact();
-    void copyIsWholeOrNothing();
+    void moveIsWholeOrNothing();
+    void theDiskNeverGivesATakenName();
     void linesOfAWindowsTextFile_data();
     void linesOfAWindowsTextFile();
     void relativeNamesFollowTheCurrentDirectory();
@@ -39,23 +43,60 @@ void ServicesTest::directoryTestIsExact()
     QCOMPARE(rt::dir("absent.txt"), QString());
 }
 
-void ServicesTest::copyIsWholeOrNothing()
+void ServicesTest::moveIsWholeOrNothing()
 {
     fakes::Session s;
     const QDir dir(s.machine.files->programDirectory.path());
     const QByteArray tips("Un\r\n\r\nTrois \xE9t\xE9\r\n");
     QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), tips));
-    QVERIFY(fakes::writeFile(dir.filePath("b.Qel"), "an older, longer copy that must go entirely"));
-    QVERIFY(rt::fileCopy("a.Qel", "b.Qel"));
+    QCOMPARE(rt::moveFile("a.Qel", "b.Qel"), rt::MoveResult::Moved);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
+    QVERIFY(!QFile::exists(dir.filePath("a.Qel")));
     // A missing source fails and leaves the target alone.
-    QVERIFY(!rt::fileCopy("absent.Qel", "b.Qel"));
+    QCOMPARE(rt::moveFile("absent.Qel", "b.Qel"), rt::MoveResult::NotCopied);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
-    // A target that cannot be written fails too.
+    // A name that is taken, by a file or anything else, is never replaced.
+    QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), "another copy's file"));
+    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::NotCopied);
+    QCOMPARE(readBytes(dir.filePath("a.Qel")), QByteArray("another copy's file"));
+    QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
     QVERIFY(dir.mkdir("blocked"));
-    QVERIFY(!rt::fileCopy("a.Qel", "blocked"));
+    QCOMPARE(rt::moveFile("b.Qel", "blocked"), rt::MoveResult::NotCopied);
+    QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), (QStringList{"a.Qel", "b.Qel"}));
     QVERIFY(rt::kill("a.Qel"));
     QVERIFY(!rt::kill("a.Qel"));
+}
+
+// The real disk's steps, which the fake disk of the other tests stands in for.
+void ServicesTest::theDiskNeverGivesATakenName()
+{
+    QTemporaryDir dir;
+    rt::DiskFiles disk;
+    const QString a = dir.filePath("a.Qel");
+    const QString b = dir.filePath("b.Qel");
+    std::unique_ptr<rt::NewFile> file = disk.create(a);
+    QVERIFY(file);
+    QCOMPARE(file->write("tips"), qint64(4));
+    QVERIFY(file->commit());
+    QVERIFY(!disk.create(a));
+    QCOMPARE(disk.read(a), std::optional<QByteArray>("tips"));
+    QVERIFY(!disk.read(dir.filePath("absent")));
+
+    QVERIFY(fakes::writeFile(b, "another copy's file"));
+    QCOMPARE(disk.link(a, b), rt::FileResult::Exists);
+    QCOMPARE(readBytes(b), QByteArray("another copy's file"));
+    QCOMPARE(disk.remove(b), rt::FileResult::Done);
+    QCOMPARE(disk.link(a, b), rt::FileResult::Done);
+    QCOMPARE(readBytes(b), QByteArray("tips"));
+    QCOMPARE(disk.link(dir.filePath("absent"), dir.filePath("c.Qel")), rt::FileResult::Missing);
+
+    QVERIFY(fakes::writeFile(dir.filePath(".hidden"), "x"));
+    QCOMPARE(disk.list(dir.path()), (QStringList{"a.Qel", "b.Qel"}));
+    QCOMPARE(disk.remove(a), rt::FileResult::Done);
+    QCOMPARE(disk.remove(a), rt::FileResult::Missing);
+    QVERIFY(disk.syncFolder(dir.path()));
+    QVERIFY(!disk.syncFolder(dir.filePath("absent")));
 }
 
 void ServicesTest::linesOfAWindowsTextFile_data()

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -86,6 +87,7 @@ private slots:
     void tipsItemFollowsTheParkedFileAtLoad();
     void tipsItemRestoresTheTipFile();
     void tipsItemKeepsTheParkedFileWhenTheCopyFails();
+    void aFailedStepOfTheRestoreKeepsTheTipsWhole();
 };
 
 void Form1Test::everyWayReachesItsWindow()
@@ -418,6 +420,61 @@ void Form1Test::tipsItemKeepsTheParkedFileWhenTheCopyFails()
         QCOMPARE(s.machine.messages->shown[0].prompt, why);
         QVERIFY(!QFile::exists(s.machine.files->programDir() + "/TIPOFDAY.Qel"));
         QVERIFY(!s.ended());
+    }
+}
+
+// Whatever step of the way back fails, the tips stay whole under one name,
+// nothing half made is left, the user is told, and the item stays on as long
+// as there is a parked file to bring back.
+void Form1Test::aFailedStepOfTheRestoreKeepsTheTipsWhole()
+{
+    const QByteArray tips("Astuce 1\r\nAstuce 2\r\n");
+    const QByteArray none("<missing>");
+    struct Case {
+        const char* what;
+        fakes::FileStep step;
+        const char* on;        // the name the step fails on; "." for the copy being made
+        qint64 spaceLeft;
+        bool otherCopyRestores;   // another copy of the program brings the tips back meanwhile
+        const char* why;
+        bool tipsAfter;
+        bool itemOn;
+    };
+    const Case cases[] = {
+        {"disk full", fakes::FileStep::List, "", 5, false, "copié", false, true},
+        {"copy not committed to the disk", fakes::FileStep::Commit, ".", -1, false, "copié", false, true},
+        {"parked file cannot be removed", fakes::FileStep::Remove, "TIPSOFDAY.Qel", -1, false, "supprimé", false,
+         true},
+        {"another copy brought them back meanwhile", fakes::FileStep::Link, "TIPOFDAY.Qel", -1, true, "copié", true,
+         false},
+    };
+    for (const Case& c : cases) {
+        fakes::Session s;
+        fakes::Files& disk = *s.machine.files;
+        const QString home = disk.programDir() + "/";
+        QVERIFY(fakes::writeFile(home + "TIPSOFDAY.Qel", tips));
+        showMain();
+        Form1& f = Form1::get();
+        disk.spaceLeft = c.spaceLeft;
+        disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
+            const QString name = QFileInfo(path).fileName();
+            if (now != c.step || !(name == c.on || (*c.on == '.' && name.startsWith('.'))))
+                return true;
+            return c.otherCopyRestores && fakes::writeFile(path, tips) && QFile::remove(home + "TIPSOFDAY.Qel");
+        };
+        QVERIFY(choose(f.mnuTips));
+        disk.beforeStep = {};
+
+        QVERIFY2(readFile(home + "TIPOFDAY.Qel") == (c.tipsAfter ? tips : none), c.what);
+        QVERIFY2(readFile(home + "TIPSOFDAY.Qel") == (c.tipsAfter ? none : tips), c.what);
+        QVERIFY2(QDir(home).entryList(QDir::Hidden | QDir::Files).size() == 1, c.what);
+        QVERIFY2(s.machine.messages->shown.size() == 1, c.what);
+        QCOMPARE(s.machine.messages->shown[0].prompt,
+                 QStringLiteral("Impossible de réactiver les trucs du jour : le fichier n'a pas pu être ") +
+                     QString::fromUtf8(c.why) + QLatin1Char('.'));
+        QCOMPARE(s.machine.messages->shown[0].buttons, 16);
+        QVERIFY2(f.mnuTips.enabled() == c.itemOn, c.what);
+        QVERIFY2(!s.ended() && f.visibleNow(), c.what);
     }
 }
 

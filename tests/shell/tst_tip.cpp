@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -63,10 +64,11 @@ private slots:
     void keysOfTheWindow_data();
     void keysOfTheWindow();
     void theCloseBoxParksNothing();
-    void okUntickedParksTheTipFileAndTheNextStartIsQuiet_data();
     void okUntickedParksTheTipFileAndTheNextStartIsQuiet();
     void okTickedTouchesNoFile();
     void aParkingThatCannotCopyKeepsTheTips();
+    void aFailedStepOfTheParkingKeepsTheTipsWhole_data();
+    void aFailedStepOfTheParkingKeepsTheTipsWhole();
     void okWithTheMainWindowGoneDoesNotBringItBack();
     void firstRunGreetsOnce();
     void markerIsLookedForInTheCurrentDirectory_data();
@@ -282,29 +284,20 @@ void TipTest::theCloseBoxParksNothing()
     QVERIFY(!s.ended());
 }
 
-void TipTest::okUntickedParksTheTipFileAndTheNextStartIsQuiet_data()
-{
-    QTest::addColumn<bool>("olderParkedCopy");
-    QTest::newRow("first parking") << false;
-    QTest::newRow("replaces an older, longer parked copy") << true;
-}
-
 void TipTest::okUntickedParksTheTipFileAndTheNextStartIsQuiet()
 {
-    QFETCH(bool, olderParkedCopy);
     fakes::Session s;
     QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
-    if (olderParkedCopy)
-        QVERIFY(fakes::writeFile(programFile(s, kParked), QByteArray(4000, 'x')));
     start();
     frmTip& tip = frmTip::get();
-    QCOMPARE(Form1::get().mnuTips.enabled(), olderParkedCopy);
+    QVERIFY(!Form1::get().mnuTips.enabled());
     drive::click(tip.chkLoadTipsAtStartup);
     drive::click(tip.cmdOK);
 
     QVERIFY(!tip.isLoaded());
     QCOMPARE(readFile(programFile(s, kParked)), kThreeTips);
     QVERIFY(!QFile::exists(programFile(s, kTips)));
+    QCOMPARE(QDir(s.machine.files->programDir()).entryList(QDir::Files | QDir::Hidden), QStringList{kParked});
     QVERIFY(Form1::get().mnuTips.enabled());
     QVERIFY(Form1::get().visibleNow());
     QVERIFY(!s.ended());
@@ -359,6 +352,78 @@ void TipTest::aParkingThatCannotCopyKeepsTheTips()
     QCOMPARE(s.machine.messages->shown[0].buttons, 16);
     QCOMPARE(s.machine.messages->shown[0].title, QStringLiteral("Erreur"));
     QVERIFY(!tip.isLoaded());
+    QVERIFY(!s.ended());
+
+    restart();   // the tips are still on
+    QVERIFY(frmTip::get().visibleNow());
+}
+
+void TipTest::aFailedStepOfTheParkingKeepsTheTipsWhole_data()
+{
+    QTest::addColumn<int>("step");            // the step that fails, or -1
+    QTest::addColumn<QString>("on");           // the name it fails on; "." for the copy being made
+    QTest::addColumn<qint64>("spaceLeft");
+    QTest::addColumn<QByteArray>("parkedBefore");
+    QTest::addColumn<QByteArray>("parkedMeanwhile");   // another copy's parked file, made during ours
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QByteArray>("parkedAfter");
+    const QString notCopied = QStringLiteral("copié");
+    const QString notRemoved = QStringLiteral("supprimé");
+    const QByteArray none("<missing>");
+    const int noStep = -1;
+    QTest::newRow("disk full") << noStep << QString() << qint64(7) << QByteArray() << QByteArray() << notCopied << none;
+    QTest::newRow("copy not committed to the disk")
+        << int(fakes::FileStep::Commit) << "." << qint64(-1) << QByteArray() << QByteArray() << notCopied << none;
+    QTest::newRow("tip file cannot be removed")
+        << int(fakes::FileStep::Remove) << kTips << qint64(-1) << QByteArray() << QByteArray() << notRemoved << none;
+    QTest::newRow("another copy parked it meanwhile")
+        << int(fakes::FileStep::Link) << kParked << qint64(-1) << QByteArray() << kThreeTips << notCopied << kThreeTips;
+    QTest::newRow("an older parked copy is never replaced")
+        << noStep << QString() << qint64(-1) << QByteArray(4000, 'x') << QByteArray() << notCopied << QByteArray(4000, 'x');
+}
+
+// Whatever step fails, the tips stay whole and on, nothing half made is left
+// beside them, and the user is told.
+void TipTest::aFailedStepOfTheParkingKeepsTheTipsWhole()
+{
+    QFETCH(int, step);
+    QFETCH(QString, on);
+    QFETCH(qint64, spaceLeft);
+    QFETCH(QByteArray, parkedBefore);
+    QFETCH(QByteArray, parkedMeanwhile);
+    QFETCH(QString, why);
+    QFETCH(QByteArray, parkedAfter);
+    fakes::Session s;
+    fakes::Files& disk = *s.machine.files;
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
+    if (!parkedBefore.isEmpty())
+        QVERIFY(fakes::writeFile(programFile(s, kParked), parkedBefore));
+    start();
+    frmTip& tip = frmTip::get();
+    drive::click(tip.chkLoadTipsAtStartup);
+    disk.spaceLeft = spaceLeft;
+    disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        if (int(now) != step || !(name == on || (on == "." && name.startsWith('.'))))
+            return true;
+        return !parkedMeanwhile.isEmpty() && fakes::writeFile(path, parkedMeanwhile);
+    };
+    drive::click(tip.cmdOK);
+    disk.beforeStep = {};
+
+    QCOMPARE(readFile(programFile(s, kTips)), kThreeTips);
+    QCOMPARE(readFile(programFile(s, kParked)), parkedAfter);
+    QCOMPARE(QDir(disk.programDir()).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")),
+             QStringList());
+    QCOMPARE(s.machine.messages->shown.size(), std::size_t(1));
+    QCOMPARE(s.machine.messages->shown[0].prompt,
+             QStringLiteral("Impossible de désactiver les trucs du jour : le fichier n'a pas pu être ") + why +
+                 QLatin1Char('.'));
+    QCOMPARE(s.machine.messages->shown[0].buttons, 16);
+    QCOMPARE(s.machine.messages->shown[0].title, QStringLiteral("Erreur"));
+    QCOMPARE(Form1::get().mnuTips.enabled(), !parkedBefore.isEmpty());
+    QVERIFY(!tip.isLoaded());
+    QVERIFY(Form1::get().visibleNow());
     QVERIFY(!s.ended());
 
     restart();   // the tips are still on

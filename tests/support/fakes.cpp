@@ -6,6 +6,7 @@
 #include "tests/support/checks.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace fakes {
 
@@ -22,7 +23,75 @@ void wearTheClassicLook()
     (void)worn;
 }
 
+// A file written on the fake disk: its writes and its commit can fail too.
+// Nothing is forced to the real disk: the tests need no power cut to pass,
+// and thousands of syncs would only slow them down.
+class FakeNewFile final : public rt::NewFile {
+public:
+    FakeNewFile(Files& disk, const QString& path) : disk_(disk), file_(path) {}
+    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered); }
+    qint64 write(const QByteArray& bytes) override
+    {
+        if (!disk_.allows(FileStep::Write, file_.fileName()) || disk_.spaceLeft == 0)
+            return -1;
+        const qint64 taken = disk_.spaceLeft < 0 ? bytes.size() : std::min<qint64>(bytes.size(), disk_.spaceLeft);
+        const qint64 n = file_.write(bytes.left(taken));
+        if (n > 0 && disk_.spaceLeft > 0)
+            disk_.spaceLeft -= n;
+        return n;
+    }
+    bool commit() override
+    {
+        const bool allowed = disk_.allows(FileStep::Commit, file_.fileName());
+        file_.close();
+        return allowed && file_.error() == QFile::NoError;
+    }
+
+private:
+    Files& disk_;
+    QFile file_;
+};
+
 } // namespace
+
+QStringList Files::list(const QString& folder)
+{
+    return allows(FileStep::List, folder) ? DiskFiles::list(folder) : QStringList();
+}
+
+std::optional<QByteArray> Files::read(const QString& path)
+{
+    return allows(FileStep::Read, path) ? DiskFiles::read(path) : std::nullopt;
+}
+
+std::unique_ptr<rt::NewFile> Files::create(const QString& path)
+{
+    if (!allows(FileStep::Create, path))
+        return nullptr;
+    auto file = std::make_unique<FakeNewFile>(*this, path);
+    return file->open() ? std::move(file) : nullptr;
+}
+
+rt::FileResult Files::link(const QString& existing, const QString& name)
+{
+    if (!allows(FileStep::Link, name))
+        return rt::FileResult::Failed;
+    if (!renamesForLinks)
+        return DiskFiles::link(existing, name);
+    if (QFileInfo::exists(name))
+        return rt::FileResult::Exists;
+    return QFile::rename(existing, name) ? rt::FileResult::Done : rt::FileResult::Missing;
+}
+
+rt::FileResult Files::remove(const QString& path)
+{
+    return allows(FileStep::Remove, path) ? DiskFiles::remove(path) : rt::FileResult::Failed;
+}
+
+bool Files::syncFolder(const QString& folder)
+{
+    return allows(FileStep::SyncFolder, folder) && QFileInfo(folder).isDir();
+}
 
 void Machine::install() const
 {

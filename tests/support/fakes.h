@@ -3,12 +3,14 @@
 // random sequence, and recorders for sounds, beeps, settings, message boxes
 // and started programs.
 #include "runtime/convert.h"
+#include "runtime/disk_files.h"
 #include "runtime/services.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace fakes {
@@ -81,13 +83,36 @@ public:
     }
 };
 
-class Files final : public rt::Files {
+// The steps the program takes on files, as the disk below sees them.
+enum class FileStep { List, Read, Create, Write, Commit, Link, Remove, SyncFolder };
+
+// Two real folders, the program's and a current one, on a disk that can be
+// made to fail any step or to fill up.
+class Files final : public rt::DiskFiles {
 public:
     QTemporaryDir programDirectory;
     QTemporaryDir workDirectory;
     bool sameDirectory = true;   // the program runs in its own directory
+    // Runs before every step with the path it works on (for a link, the new
+    // name); false makes the step fail with the disk untouched. It may change
+    // the disk first, as another copy of the program would.
+    std::function<bool(FileStep, const QString& path)> beforeStep;
+    // The bytes the disk still takes: a write beyond them is cut short, the
+    // next one fails. Negative: no limit.
+    qint64 spaceLeft = -1;
+    // A file system without links: the file is renamed, never over another.
+    bool renamesForLinks = false;
+
     QString programDir() const override { return programDirectory.path(); }
     QString currentDir() const override { return sameDirectory ? programDirectory.path() : workDirectory.path(); }
+    QStringList list(const QString& folder) override;
+    std::optional<QByteArray> read(const QString& path) override;
+    std::unique_ptr<rt::NewFile> create(const QString& path) override;
+    rt::FileResult link(const QString& existing, const QString& name) override;
+    rt::FileResult remove(const QString& path) override;
+    bool syncFolder(const QString& folder) override;
+
+    bool allows(FileStep step, const QString& path) const { return !beforeStep || beforeStep(step, path); }
 };
 
 // Everything at once, installed into the runtime.
