@@ -42,12 +42,18 @@ public:
     // program acts on the mouse or the keyboard, and none closes.
     class BoxUp {
     public:
-        BoxUp() { ++instance().boxes_; }
+        BoxUp()
+        {
+            ++instance().boxes_;
+            ++instance().boxesRaised_;
+        }
         ~BoxUp() { --instance().boxes_; }
         BoxUp(const BoxUp&) = delete;
         BoxUp& operator=(const BoxUp&) = delete;
     };
     bool boxUp() const { return boxes_ > 0; }
+    // How many boxes came up so far: a procedure that changed it raised one.
+    unsigned boxesRaised() const { return boxesRaised_; }
 
     // End: the program ends at once, no unload procedure runs.
     void end();
@@ -76,6 +82,7 @@ private:
     std::vector<Form*> order_;
     int depth_ = 0;
     int boxes_ = 0;
+    unsigned boxesRaised_ = 0;
     bool ended_ = false;
     unsigned run_ = 0;
     std::function<void()> endHandler_;

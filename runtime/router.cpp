@@ -5,6 +5,7 @@
 #include "runtime/view.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +70,22 @@ Control* buttonFor(Form* form, bool ControlDef::*role)
     return nullptr;
 }
 
+// The wheel turns only the control that has the keyboard: over any other it
+// scrolls nothing and picks nothing. The open list of a combo box is the
+// box's own and scrolls as usual.
+bool wheelWithoutFocus(QObject* obj)
+{
+    auto* w = static_cast<QWidget*>(obj);
+    if (w->window()->windowType() == Qt::Popup)
+        return false;
+    Control* c = FormWindow::controlOf(obj);
+    QWidget* cw = c ? c->widget() : nullptr;
+    if (!cw)
+        return false;
+    QWidget* focus = cw->window()->focusWidget();
+    return !focus || (focus != cw && !cw->isAncestorOf(focus));
+}
+
 bool isMenuPath(Control* c)
 {
     for (; c; c = c->container())
@@ -126,11 +143,11 @@ bool Router::eventFilter(QObject* obj, QEvent* e)
     if (!fw || !fw->form())
         return false;
     Form* form = fw->form();
-    // A disabled window takes no mouse or keyboard input at all, nor does
-    // any window while a message box is up: no context menu either. A menu
-    // already open takes all the program's input and must still be able to
-    // close.
-    if (!form->enabledNow() || Program::instance().boxUp()) {
+    // A disabled window takes no mouse or keyboard input at all: no context
+    // menu either. A menu already open takes all the program's input and
+    // must still be able to close. (While a message box is up, the box, being
+    // modal, keeps all input from the windows.)
+    if (!form->enabledNow()) {
         if (static_cast<QWidget*>(obj)->window()->windowType() == Qt::Popup)
             return false;
         return e->type() != QEvent::ShortcutOverride || (e->accept(), true);
@@ -140,9 +157,9 @@ bool Router::eventFilter(QObject* obj, QEvent* e)
     switch (e->type()) {
     case QEvent::ShortcutOverride: return shortcutOverride(e, fw);
     case QEvent::KeyPress: return key(obj, e, fw);
+    case QEvent::Wheel: return wheelWithoutFocus(obj);
     case QEvent::KeyRelease:
-    case QEvent::ContextMenu:
-    case QEvent::Wheel: return false;
+    case QEvent::ContextMenu: return false;
     default: return mouse(obj, e, fw);
     }
 }
@@ -212,7 +229,15 @@ bool Router::mouse(QObject* obj, QEvent* e, FormWindow* fw)
             capture_ = targetAt(obj, me->position(), fw);
             captured_ = true;
         }
+        const unsigned boxes = Program::instance().boxesRaised();
         deliver(capture_, Down, buttonCode(me->button()), shift, global);
+        // A box the press raised took the mouse and, if the button is up
+        // again, its release: the control never sees the press, so it is not
+        // left drawn down waiting for a release that went elsewhere.
+        if (Program::instance().boxesRaised() != boxes && !(QGuiApplication::mouseButtons() & me->button())) {
+            captured_ = false;
+            return true;
+        }
         return false;
     }
     case QEvent::MouseMove: {

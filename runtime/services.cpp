@@ -2,6 +2,7 @@
 
 #include "runtime/cp1252.h"
 #include "runtime/disk_files.h"
+#include "runtime/message_box.h"
 #include "runtime/program.h"
 #include "runtime/sound_player.h"
 
@@ -67,19 +68,8 @@ public:
         QWidget* over = QApplication::activeWindow();
         if (over && !over->isVisible())
             over = nullptr;
-        QMessageBox box(over);
-        box.setWindowTitle(title);
-        // A CR beside an LF is one line break on screen; the prompt keeps both.
-        QString shown = prompt;
-        shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1String("\n\r"), QLatin1String("\n"));
-        box.setText(shown);
-        box.setStandardButtons(QMessageBox::Ok);
-        switch (buttons & 0x70) {
-        case 16: box.setIcon(QMessageBox::Critical); break;
-        case 64: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
-        }
-        box.exec();
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(prompt, buttons, title, over);
+        box->exec();
         if (over)
             over->activateWindow();
     }

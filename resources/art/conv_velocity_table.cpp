@@ -34,8 +34,11 @@ QFont tableFont(bool bold)
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(12);
     f.setBold(bold);
-    // Sharp pixels, like the system font of the time.
-    f.setStyleStrategy(QFont::NoAntialias);
+    // Sharp pixels, like the system font of the time, for the figures. Bold
+    // at this size drawn sharp runs its letters together ("km/s" reads as
+    // "kmVs"): the heading is smoothed.
+    if (!bold)
+        f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

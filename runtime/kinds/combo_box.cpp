@@ -46,11 +46,13 @@ protected:
 };
 
 // An editable combo box with our text field (setting the field makes it
-// editable, without a stock field made and thrown away first).
+// editable, without a stock field made and thrown away first). What the user
+// types stays as typed: the field completes nothing from the list.
 QComboBox* newComboBox(QWidget* parent)
 {
     auto* cb = new QComboBox(parent);
     cb->setLineEdit(new ComboLineEdit(cb));
+    cb->setCompleter(nullptr);
     return cb;
 }
 

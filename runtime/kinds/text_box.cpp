@@ -19,8 +19,12 @@ QWidget* TextBox::createWidget(FormWindow& window, QWidget* parent)
 void TextBox::syncWidget()
 {
     const ControlDef& s = state();
-    if (edit_->text() != s.caption)
+    // A text the program writes shows from its start, even when it is wider
+    // than the box: a negative number keeps its sign in view.
+    if (edit_->text() != s.caption) {
         edit_->setText(s.caption);
+        edit_->setCursorPosition(0);
+    }
     edit_->setAlignment(horizontalAlignment(s.alignment));
     edit_->setFrame(s.border.value_or(true));
 }

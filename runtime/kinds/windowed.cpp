@@ -19,6 +19,9 @@ void WindowedControl::buildView(FormWindow& window)
         w->setCursor(mouseCursor());
     FormWindow::standFor(w, this);
     w->setMouseTracking(true);
+    // The wheel never gives the focus: it turns only the control that has it.
+    if (w->focusPolicy() == Qt::WheelFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
     setWidget(w);
 }
 

@@ -90,3 +90,22 @@ open_lab() {
   xdotool key ctrl+a
   lab="$(window 'Théorie de Lorentz')" || fail "Ctrl+A opened no lab"
 }
+
+# showing TITLE: a window with exactly this title is on screen now.
+showing() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# The velocity-by-medium window from the main window's menu; its id in $infos.
+open_infos() {
+  focus "$main"
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key i
+  infos="$(window 'Informations sur la lumière')" || fail "the menu opened no velocity window"
+}
+
+# ink ID X Y W H: how many dark pixels (text, lines) the window shows in that
+# rectangle of its client area.
+ink() {
+  import -window "$1" png:- 2>/dev/null | convert - -crop "$4x$5+$2+$3" +repage -colorspace Gray \
+    -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:
+}

@@ -28,15 +28,18 @@ void openAlone()
     drive::run([] { FrmConv::get().Show(); });
 }
 
-// Fills the input box as the user does, typing its last keys (a long number
-// is put in by the text property first), and clicks the arrow.
+// Fills the input box as the user does, typing its last keys after the rest
+// (a long number is put in by the text property first, which leaves the caret
+// at the start: the user goes to the end), and clicks the arrow.
 [[nodiscard]] bool convert(const QString& typed)
 {
     FrmConv& f = FrmConv::get();
     constexpr qsizetype kTypedKeys = 3;
     const qsizetype put = std::max<qsizetype>(0, typed.size() - kTypedKeys);
     drive::run([&] { f.TxtAL.setText(typed.left(put)); });
-    drive::typeInto(f.TxtAL, typed.mid(put));
+    f.TxtAL.setFocus();
+    drive::key(f, Qt::Key_End);
+    drive::type(f, typed.mid(put));
     HELPER_COMPARE(f.TxtAL.text(), typed);
     drive::click(f.Command1);
     return true;

@@ -6,6 +6,7 @@
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -40,6 +41,36 @@ void addShownRow(const char* name, const std::function<void(QTestData&, QChar)>&
 
 const QString kAttention = QStringLiteral("Attention");
 
+// The first character a box shows, read from its picture: the leftmost
+// column holding text (inside the frame), and how many rows of text the
+// columns of that character span.
+struct FirstCharacter {
+    int column = -1;
+    int rows = 0;
+};
+
+FirstCharacter firstCharacter(const QImage& picture)
+{
+    const int inset = 3;
+    auto ink = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 170; };
+    FirstCharacter first;
+    for (int x = inset; x < picture.width() - inset && first.column < 0; ++x)
+        for (int y = inset; y < picture.height() - inset; ++y)
+            if (ink(x, y))
+                first.column = x;
+    if (first.column < 0)
+        return first;
+    int top = picture.height(), bottom = -1;
+    for (int x = first.column; x < first.column + 3; ++x)
+        for (int y = inset; y < picture.height() - inset; ++y)
+            if (ink(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    first.rows = bottom - top + 1;
+    return first;
+}
+
 } // namespace
 
 class EclairsTest : public QObject {
@@ -57,6 +88,8 @@ private slots:
     void metresOnlyByAMousePressOverIt();
     void newFlashKeepsTheLastResult();
     void checkMarkHoverAndReturn();
+    void aNegativeTimeShowsItsSign();
+    void metresComesBackUpAfterTheWarning();
 };
 
 void EclairsTest::elapsedTime_data()
@@ -354,6 +387,50 @@ void EclairsTest::newFlashKeepsTheLastResult()
 
 // The highlighted check mark stays over other controls; only the bare
 // background restores the normal one. It is the twin that acts.
+// Wider than its box, the elapsed time past midnight shows its start: the
+// minus sign, not the last digits.
+void EclairsTest::aNegativeTimeShowsItsSign()
+{
+    fakes::Session s;
+    open();
+    FrmEclairs& w = FrmEclairs::get();
+    measure(s, 86399500, 2250);
+    QCOMPARE(w.Text3.text(), fakes::shown("-86397,25"));
+    auto* box = qobject_cast<QLineEdit*>(w.Text3.widget());
+    QVERIFY(box);
+    QCOMPARE(box->cursorPosition(), 0);
+    // Wider than the inside of the box, within its frame.
+    QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width() - 4);
+    const FirstCharacter first = firstCharacter(box->grab().toImage());
+    QVERIFY2(first.column >= 0 && first.column < 8, qPrintable(QString::number(first.column)));
+    // A minus sign is a flat stroke; a digit is as tall as the text.
+    QVERIFY2(first.rows > 0 && first.rows <= 3, qPrintable(QString::number(first.rows)));
+}
+
+// The press on "Mètres" raises the warning and its release goes to the box:
+// the option is drawn as before the press, not held down.
+void EclairsTest::metresComesBackUpAfterTheWarning()
+{
+    fakes::Session s;
+    open();
+    FrmEclairs& w = FrmEclairs::get();
+    drive::moveOver(w.Metre);
+    w.Metre.setFocus();
+    QWidget* option = w.Metre.widget();
+    const QImage normal = option->grab().toImage();
+    QWidget box;   // stands for the message box, which takes the release
+    s.machine.messages->whileShown = [&] {
+        box.show();
+        QTest::mouseRelease(&box, Qt::LeftButton);
+        box.hide();
+        drive::activate(w);
+    };
+    drive::press(w.Metre);
+    QCOMPARE(s.machine.messages->shown.size(), size_t(1));
+    QCOMPARE(option->grab().toImage(), normal);
+    QVERIFY(!w.Metre.value());
+}
+
 void EclairsTest::checkMarkHoverAndReturn()
 {
     fakes::Session s;

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -80,6 +81,8 @@ private slots:
     void okReturnsToAFreshMainWindow();
     void helpShowsTheHowTo();
     void typingAloneRunsNothing();
+    void typedTextStaysAsTyped_data();
+    void typedTextStaysAsTyped();
     void definitionAsStored();
 };
 
@@ -369,6 +372,46 @@ void InfosTest::typingAloneRunsNothing()
     f.Text1.setFocus();
     // With no medium yet, a pick would have raised the "Erreur" box.
     QCOMPARE(s.machine.messages->shown.size(), size_t(0));
+}
+
+// The text fields complete nothing from their lists: what is typed stays as
+// typed, also after Enter and after the focus leaves, and runs no procedure.
+void InfosTest::typedTextStaysAsTyped_data()
+{
+    QTest::addColumn<bool>("distanceBox");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("distance, start of the first item") << true << QStringLiteral("10");
+    QTest::newRow("distance, start of the third item") << true << QStringLiteral("Terre-S");
+    QTest::newRow("distance, other case") << true << QStringLiteral("terre");
+    QTest::newRow("medium, one letter") << false << QStringLiteral("V");
+    QTest::newRow("medium, start of an item") << false << QStringLiteral("Ea");
+    QTest::newRow("medium, other case") << false << QStringLiteral("dia");
+}
+
+void InfosTest::typedTextStaysAsTyped()
+{
+    QFETCH(bool, distanceBox);
+    QFETCH(QString, typed);
+    fakes::Session s;
+    QVERIFY(openFromTheMenu());
+    FrmInfos& f = FrmInfos::get();
+    rt::ComboBox& box = distanceBox ? f.Combo2 : f.Combo1;
+    auto* field = qobject_cast<QComboBox*>(box.widget())->lineEdit();
+    retype(box, typed);
+    QCOMPARE(field->text(), typed);
+    QVERIFY(!field->hasSelectedText());
+    drive::key(f, Qt::Key_Return);
+    f.Text1.setFocus();
+    QCOMPARE(box.text(), typed);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(f.Text1.text(), QString());
+    QCOMPARE(f.Label5.caption(), QString());
+    QVERIFY(s.machine.messages->shown.empty());
+    // A medium picked now finds no distance it knows.
+    if (distanceBox) {
+        QVERIFY(pick(f.Combo1, QStringLiteral("Eau")));
+        QCOMPARE(f.Label5.caption(), QString());
+    }
 }
 
 void InfosTest::definitionAsStored()

@@ -10,6 +10,7 @@
 #include "tests/support/fakes.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTest>
 
@@ -64,6 +65,27 @@ QByteArray runInChild(const char* function, const char* variable, const QStringL
     return child.readAll();
 }
 
+// The heading cell of the velocity table's second column, found by its
+// lines: right of the column's black rule, above the heading's black rule.
+QRect velocityHeadingCell(const QImage& table)
+{
+    auto black = [&](int x, int y) { return qGray(table.pixel(x, y)) < 40; };
+    const int probe = 12;
+    int split = 20;
+    while (split < table.width() - 20 && !black(split, probe))
+        ++split;
+    const int inside = split + 8;
+    int top = 0;
+    while (top < probe && table.pixel(inside, top) != table.pixel(inside, probe))
+        ++top;
+    int bottom = probe;
+    while (bottom < table.height() && !black(inside, bottom))
+        ++bottom;
+    int right = inside;
+    while (right < table.width() && table.pixel(right, probe) == table.pixel(inside, probe))
+        ++right;
+    return QRect(QPoint(split + 1, top), QPoint(right - 1, bottom - 1));
+}
 } // namespace
 
 class PicturesTest : public QObject {
@@ -75,6 +97,7 @@ private slots:
     void onlyPicturesThatShowAreDecoded();
     void windowsShowTheSharperPictures();
     void anUnknownNameIsALoudError();
+    void theVelocityHeadingReadsAtItsOwnSize();
 };
 
 void PicturesTest::everyNameEveryWindowUsesIsBuiltIn()
@@ -178,6 +201,34 @@ void PicturesTest::windowsShowTheSharperPictures()
 }
 
 // A debug build stops there, others warn and show nothing (in a child process).
+// At 1x the heading's bold letters stay apart, as smoothed text draws them:
+// "km/s" does not read "kmVs". The same words drawn smoothed into the same
+// cell match the picture's.
+void PicturesTest::theVelocityHeadingReadsAtItsOwnSize()
+{
+    const QImage table = art::image("infos.table", 1).convertToFormat(QImage::Format_RGB32);
+    const QRect cell = velocityHeadingCell(table);
+    QVERIFY2(cell.width() > 100 && cell.height() > 15, qPrintable(QStringLiteral("%1x%2").arg(cell.width()).arg(cell.height())));
+    const QImage drawn = table.copy(cell);
+    QImage smoothed(cell.size(), QImage::Format_RGB32);
+    smoothed.fill(drawn.pixel(2, 2));
+    {
+        QPainter p(&smoothed);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(12);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(smoothed.rect(), Qt::AlignCenter, QStringLiteral("Vitesse en km/s"));
+    }
+    double sum = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            sum += std::abs(qGray(drawn.pixel(x, y)) - qGray(smoothed.pixel(x, y)));
+    const double mean = sum / (drawn.width() * drawn.height());
+    QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));
+}
+
 void PicturesTest::anUnknownNameIsALoudError()
 {
     if (qEnvironmentVariableIsSet("LUMIVEX_UNKNOWN_PICTURE")) {

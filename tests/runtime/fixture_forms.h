@@ -69,7 +69,9 @@ public:
     rt::ComboBox Combo1{this, {.name = "Combo1", .left = 120, .top = 120, .width = 1935, .height = 315,
                                .caption = "Milieu", .items = {"Vide", "Air", "Eau"}, .tabIndex = 0}};
     rt::ListBox List1{this, {.name = "List1", .left = 120, .top = 600, .width = 1575, .height = 1200,
-                             .items = {"Abbeville", "Agen", "Aix-en-Provence"}, .tabIndex = 1}};
+                             .items = {"Abbeville", "Agen", "Aix-en-Provence", "Ajaccio", "Albi", "Alençon", "Amiens",
+                                       "Angers", "Angoulême", "Annecy"},
+                             .tabIndex = 1}};
     rt::CheckBox Check1{this, {.name = "Check1", .left = 2400, .top = 120, .width = 2000, .height = 315,
                                .caption = "&Afficher", .tabIndex = 2, .value = 1}};
     rt::Frame Frame1{this, {.name = "Frame1", .left = 2400, .top = 600, .width = 2000, .height = 1200,

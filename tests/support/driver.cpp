@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace drive {
 
@@ -41,6 +42,24 @@ void click(rt::Control& c, Qt::MouseButton b)
 }
 
 void moveOver(rt::Control& c) { QTest::mouseMove(windowOf(c.form()), pointOf(c)); }
+
+void wheel(rt::Control& c, int notches)
+{
+    // To the widget under the point, then on to its parents while they
+    // ignore it, as the desktop's wheel travels.
+    QWidget* top = windowOf(c.form());
+    const QPoint at = pointOf(c);
+    QWidget* w = top->childAt(at);
+    QPoint local = w ? w->mapFrom(top, at) : at;
+    for (w = w ? w : top; w; w = w->parentWidget()) {
+        QWheelEvent e(QPointF(local), QPointF(top->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+        if (e.isAccepted() || w->isWindow())
+            return;
+        local = w->mapToParent(local);
+    }
+}
 
 static QPoint clientPoint(rt::Form& f, float x, float y)
 {

@@ -20,6 +20,9 @@ void press(rt::Control& c, Qt::MouseButton b = Qt::LeftButton);
 void release(rt::Control& c, Qt::MouseButton b = Qt::LeftButton);
 void click(rt::Control& c, Qt::MouseButton b = Qt::LeftButton);
 void moveOver(rt::Control& c);
+// Turns the mouse wheel over the control's centre, towards the user for a
+// negative count of notches.
+void wheel(rt::Control& c, int notches);
 // Points of the window's bare client area, in twips.
 void pressAt(rt::Form& f, float xTwips, float yTwips, Qt::MouseButton b = Qt::LeftButton);
 void releaseAt(rt::Form& f, float xTwips, float yTwips, Qt::MouseButton b = Qt::LeftButton);
