@@ -1,5 +1,6 @@
 # What every check needs: its own program in a fresh copy of the run
-# directory, windows found by their exact titles, a picture of the screen.
+# directory, windows found by their exact titles, a picture of the screen,
+# and the window manager the session runs ($DESKTOP_WM).
 set -u
 run_dir="$1"
 shots="$2"
@@ -18,7 +19,7 @@ stop() {
 }
 
 fail() {
-  echo "desktop: $name: $*"
+  echo "desktop: ${DESKTOP_WM:-}: $name: $*"
   import -window root "$shots/$name-failed.png" 2>/dev/null
   stop
   exit 1
@@ -89,4 +90,94 @@ open_lab() {
   focus "$main"
   xdotool key ctrl+a
   lab="$(window 'Théorie de Lorentz')" || fail "Ctrl+A opened no lab"
+}
+
+# The explanation from the lab's Alt+E, which locks the lab; its id in $explanation.
+open_explanation() {
+  focus "$lab"
+  xdotool key alt+e
+  explanation="$(window 'Explication brève')" || fail "the lab's Alt+E opened no explanation"
+}
+
+# The path map from the main window's menu, then the preview from the map's
+# button, which locks the map; their ids in $map and $preview.
+open_preview() {
+  focus "$main"
+  xdotool key alt+e sleep 0.3 key t
+  map="$(window "Trajectoire de l'éclipse du 11/08/1999")" || fail "the menu opened no path map"
+  # The map's buttons: the preview, then the safe-viewing advice, in pixels of its client area.
+  xdotool mousemove --window "$map" 554 410 click 1
+  preview="$(window "Apercu de l'éclipse")" || fail "the map's button opened no preview"
+}
+
+# start_window_manager NAME: runs it on $DISPLAY, its pid in $wm_pid, and
+# waits until it manages the screen. What it says goes beside the pictures.
+start_window_manager() {
+  local said="$shots/window-manager.log"
+  echo "== $1 on $DISPLAY" >>"$said"
+  case "$1" in
+    metacity) metacity --sm-disable >>"$said" 2>&1 & wm_pid=$! ;;
+    *) "$1" >>"$said" 2>&1 & wm_pid=$! ;;
+  esac
+  for _ in $(seq 1 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+stop_window_manager() {
+  kill "$wm_pid" 2>/dev/null
+  wait "$wm_pid" 2>/dev/null
+}
+
+# hex ID: the window id as the window manager's lists write it.
+hex() { printf '0x%x' "$1"; }
+
+# above A B: window A is stacked over window B.
+above() {
+  local order
+  order="$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n')"
+  local a b
+  a="$(grep -nx "$(hex "$1")" <<<"$order" | cut -d: -f1)"
+  b="$(grep -nx "$(hex "$2")" <<<"$order" | cut -d: -f1)"
+  [ -n "$a" ] && [ -n "$b" ] && [ "$a" -gt "$b" ]
+}
+
+# keyboard: the id of the window with the keyboard focus.
+keyboard() { xdotool getwindowfocus 2>/dev/null; }
+
+# has_keyboard ID: the window gets the keyboard within a bounded wait.
+has_keyboard() {
+  for _ in $(seq 1 30); do
+    [ "$(keyboard)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# rect ID: "x y width height" of the window on the screen, its frame excluded.
+rect() {
+  local info
+  info="$(xwininfo -id "$1")"
+  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+       END {print x, y, w, h}' <<<"$info"
+}
+
+# uncovered ID OVER: "x y" of a point of window ID, in its own pixels, that
+# window OVER (frame and all) does not cover.
+uncovered() {
+  local x y w h ox oy ow oh left right top bottom px py
+  read -r x y w h < <(rect "$1")
+  read -r ox oy ow oh < <(rect "$2")
+  read -r left right top bottom < <(xprop -id "$2" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  ox=$((ox - ${left:-0})); oy=$((oy - ${top:-0})); ow=$((ow + ${left:-0} + ${right:-0})); oh=$((oh + ${top:-0} + ${bottom:-0}))
+  for p in "5 5" "$((w - 5)) 5" "5 $((h - 5))" "$((w - 5)) $((h - 5))"; do
+    read -r px py <<<"$p"
+    if ((x + px < ox || x + px >= ox + ow || y + py < oy || y + py >= oy + oh)); then
+      echo "$px $py"
+      return 0
+    fi
+  done
+  return 1
 }
