@@ -131,6 +131,40 @@ stop_window_manager() {
   wait "$wm_pid" 2>/dev/null
 }
 
+# The chooser from the main window's button, below its menu bar; its id in $choix.
+open_chooser() {
+  xdotool mousemove --window "$main" 156 48 click 1
+  choix="$(window 'Choix')" || fail "the main window's button opened no chooser"
+  settle
+}
+
+# listen ID: from now on, every geometry the window system gives window ID
+# while it is on screen, as it tells it: its place in the manager's frame,
+# and the manager's own word on where it is on the screen ("synthetic YES").
+listen() {
+  heard="$(mktemp)"
+  stdbuf -oL xev -id "$1" -event structure >"$heard" 2>/dev/null &
+  listener=$!
+  settle
+}
+
+# heard TOP: stops listening and prints what was heard before the window
+# went: "heights places moved positions", the number of heights it was
+# given, of places in its frame, whether the screen's word put its top edge
+# anywhere but at TOP (1) or not (0), and the number of places on the screen.
+heard() {
+  kill "$listener" 2>/dev/null
+  wait "$listener" 2>/dev/null
+  awk -v top="$1" '
+    /^UnmapNotify/ {exit}
+    /^ConfigureNotify/ {synthetic = / synthetic YES/; getline
+      match($0, /\(-?[0-9]+,-?[0-9]+\)/); at = substr($0, RSTART + 1, RLENGTH - 2)
+      match($0, /height [0-9]+/); heights[substr($0, RSTART + 7, RLENGTH - 7)] = 1
+      if (synthetic) { screen[at] = 1; split(at, xy, ","); if (xy[2] != top) moved = 1 } else frame[at] = 1 }
+    END {for (h in heights) n++; for (a in frame) m++; for (a in screen) k++; print n + 0, m + 0, moved + 0, k + 0}' "$heard"
+  rm -f "$heard"
+}
+
 # hex ID: the window id as the window manager's lists write it.
 hex() { printf '0x%x' "$1"; }
 
