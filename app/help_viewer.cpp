@@ -22,12 +22,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -155,6 +157,55 @@ void useClassicLook(QApplication& app)
     app.setFont(classicFont(11));
 }
 
+const QSize kViewerSize(640, 520);
+
+// The viewer at its size where the screen's free area holds it, frame and
+// all; otherwise as large as the area holds, centred in it.
+QRect fitted(QSize wanted, QRect available, QMargins frame)
+{
+    const QSize room = available.size().shrunkBy(frame);
+    const QSize size = wanted.boundedTo(room).expandedTo(QSize(1, 1));
+    return {available.x() + frame.left() + (room.width() - size.width()) / 2,
+            available.y() + frame.top() + (room.height() - size.height()) / 2, size.width(), size.height()};
+}
+
+// Fits the window to its screen before it maps, guessing the frame the
+// window manager gives it, and again with the real frame once it shows.
+class ScreenFit : public QObject {
+public:
+    explicit ScreenFit(QWidget& window) : window_(window)
+    {
+        const QRect available = window.screen()->availableGeometry();
+        // A title bar and thin borders: what window managers commonly draw.
+        const QMargins guess(6, 32, 6, 6);
+        if (available.size().shrunkBy(guess).expandedTo(kViewerSize) == available.size().shrunkBy(guess))
+            window.resize(kViewerSize);
+        else
+            window.setGeometry(fitted(kViewerSize, available, guess));
+    }
+    void watch() { window_.windowHandle()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Expose || !window_.windowHandle()->isExposed())
+            return false;
+        o->removeEventFilter(this);
+        const QRect available = window_.screen()->availableGeometry();
+        const QRect frame = window_.frameGeometry();
+        if (!available.contains(frame)) {
+            const QRect inside = window_.geometry();
+            const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                                   frame.right() - inside.right(), frame.bottom() - inside.bottom());
+            window_.setGeometry(fitted(kViewerSize, available, margins));
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 void showMissing(const QString& name)
 {
     QMessageBox box(QMessageBox::Warning, kTitle,
@@ -190,7 +241,8 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(kTitle);
     window.setWindowIcon(helpIcon());
-    window.resize(640, 520);
+    window.winId();
+    ScreenFit fit(window);
 
     auto* browser = new QTextBrowser(&window);
     browser->document()->setDefaultFont(classicFont(13));
@@ -214,6 +266,7 @@ int main(int argc, char* argv[])
     layout->addWidget(browser);
     layout->addLayout(buttons);
 
+    fit.watch();
     window.show();
     window.raise();
     window.activateWindow();

@@ -71,6 +71,8 @@ void Form::load()
     visible_ = false;
     enabled_ = true;
     lockedBy_ = nullptr;
+    locked_ = nullptr;
+    cameFrom_ = nullptr;
     everShown_ = false;
     caption_ = def_.caption;
     lines_.clear();
@@ -125,18 +127,45 @@ void Form::Show()
     ensureLoaded();
     if (!loaded_ || !window_)
         return;  // it unloaded itself during its load
+    if (!visible_ || !window_->isVisible()) {
+        Form* from = FormWindow::activeForm();
+        cameFrom_ = from != this ? from : nullptr;
+    }
     visible_ = true;
+    // The window coming up takes the keyboard: none is handed back elsewhere.
+    Program::instance().keyboardTaken();
+    broughtForward();
     window_->present(!everShown_);
     everShown_ = true;
 }
 
 void Form::ShowLocking(Form& opener)
 {
+    if (Program::instance().ended())
+        return;
+    ensureLoaded();
+    if (!loaded_ || !window_)
+        return;  // gone during its own load: there is nothing to wait for
+    // It belongs to the window it locks from its first appearance on, so that
+    // window managers keep it in front of that window.
+    if (opener.window() && &opener != this)
+        window_->setOwner(opener.window());
     Show();
     if (!loaded_)
-        return;  // gone during its own load: there is nothing to wait for
+        return;
     opener.setEnabled(false);
     opener.lockedBy_ = this;
+    locked_ = &opener;
+}
+
+void Form::broughtForward() { forward_ = Program::instance().nextForwardOrder(); }
+
+void Form::releaseOwned()
+{
+    // Windows that belonged to this one stand alone again.
+    for (Form* f : Program::instance().forms())
+        if (f != this && f->window_ && window_ && f->window_->owner() == window_)
+            f->window_->setOwner(nullptr);
 }
 
 void Form::releaseLocks()
@@ -154,8 +183,12 @@ void Form::Hide()
 {
     ensureLoaded();
     visible_ = false;
-    if (window_)
-        window_->hide();
+    if (!window_)
+        return;
+    const bool held = window_->isActiveWindow();
+    window_->hide();
+    if (held)
+        Program::instance().keyboardLeft(*this);
 }
 
 void Form::Unload()
@@ -164,8 +197,12 @@ void Form::Unload()
         return;
     loaded_ = false;
     visible_ = false;
+    const bool held = window_ && window_->isActiveWindow();
+    releaseOwned();
     destroyView();
     releaseLocks();
+    if (held)
+        Program::instance().keyboardLeft(*this);
 }
 
 bool Form::visible()

@@ -88,6 +88,15 @@ public:
     void ensureLoaded();
     bool visibleNow() const { return loaded_ && visible_; }
     bool enabledNow() const { return enabled_; }
+    // The window whose unload enables this one again, if any.
+    Form* lockHolder() const { return lockedBy_; }
+    // Where the user returns when this window goes: the window it locked, the
+    // window that had the keyboard when it came up.
+    Form* lockedWindow() const { return locked_; }
+    Form* cameFrom() const { return cameFrom_; }
+    // The window came in front of the others; a higher number is more recent.
+    void broughtForward();
+    unsigned forwardOrder() const { return forward_; }
     bool hasMenu() const;
     // The font its controls fall back on: its own, else the desktop's.
     QFont screenFont() const;
@@ -109,6 +118,7 @@ private:
     void applyGeometry();
     void followDesktop();
     void releaseLocks();
+    void releaseOwned();
 
     FormDef def_;
     std::vector<Control*> controls_;
@@ -117,6 +127,9 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     Form* lockedBy_ = nullptr;     // the window whose unload enables this one again
+    Form* locked_ = nullptr;       // the window this one locked when it came up
+    Form* cameFrom_ = nullptr;
+    unsigned forward_ = 0;
     bool everShown_ = false;
     QString caption_{};
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;

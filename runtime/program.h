@@ -3,6 +3,7 @@
 // takes, and the rules by which it ends.
 #include "runtime/form.h"
 
+#include <QDeadlineTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,9 +75,24 @@ public:
     // Checks the end rule now (after a window was closed from its title bar).
     void checkEnd();
 
+    // The window that had the keyboard went away: once the running procedure
+    // is over, the keyboard goes where the user returns (returnTarget), unless
+    // a window that came up in the meantime took it.
+    void keyboardLeft(Form& from);
+    void keyboardTaken() { keyboardFrom_ = handedTo_ = nullptr; }
+    // Where the user returns when `going` goes: the window it locked or came
+    // from when that one is on screen and takes input, else the window on
+    // screen that came forward last, else the window holding that one's lock.
+    // Never a hidden window; nullptr only when no window is on screen.
+    Form* returnTarget(const Form& going) const;
+    unsigned nextForwardOrder() { return ++forwardOrder_; }
+    // A window of the program got the keyboard.
+    void activated(Form& f);
+
 private:
     Program() = default;
     void finish();
+    void handBackKeyboard();
 
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<Form*> order_;
@@ -87,6 +103,12 @@ private:
     unsigned run_ = 0;
     std::function<void()> endHandler_;
     bool clockTimers_ = true;
+    Form* keyboardFrom_ = nullptr;
+    // Where the keyboard was just handed back, and until when a window
+    // manager's own fallback that lands elsewhere is corrected.
+    Form* handedTo_ = nullptr;
+    QDeadlineTimer handBackLasts_;
+    unsigned forwardOrder_ = 0;
 };
 
 struct EndOfProgram {};

@@ -2,11 +2,13 @@
 
 #include "runtime/program.h"
 #include "runtime/router.h"
+#include "runtime/window_manager.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace rt {
@@ -72,9 +74,10 @@ void FormWindow::build()
 {
     Router::install();
     const FormDef& d = form_->def();
+    // Every window is a normal one to the window manager, those the taskbar
+    // leaves out too (present()): a tool window type would be kept above all
+    // the others and passed over when the keyboard falls back.
     Qt::WindowFlags flags = Qt::Window;
-    if (!d.showInTaskbar || d.border == Border::FixedToolWindow)
-        flags = Qt::Tool;
     if (d.border == Border::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -166,6 +169,10 @@ QSize FormWindow::pixelSize() const
 
 void FormWindow::applyGeometry()
 {
+    // A window on screen is seen at every step a procedure moves it through:
+    // each one is given before the next is asked.
+    const bool onScreen = isVisible() && !isMinimized();
+    const QRect before = geometry();
     const QSize client = clientPixels(*form_);
     const QSize size = pixelSize();
     if (form_->def().border == Border::Sizable) {
@@ -179,13 +186,13 @@ void FormWindow::applyGeometry()
         menuBar_->setGeometry(0, 0, size.width(), kMenuBarPx);
     client_->setGeometry(0, menuBarHeight(), std::max(client.width(), toPx(form_->def().clientWidth)),
                          std::max(client.height(), toPx(form_->def().clientHeight)));
+    if (onScreen && geometry() != before)
+        wm::awaitGeometry(this, geometry().size() != before.size());
 }
 
 void FormWindow::present(bool firstTime)
 {
-    // Brought forward, a minimised window comes back as it was.
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+    unminimise();
     // The pictures that will show are decoded while the window comes up; the
     // icon only for a window that comes on screen.
     for (const Control* c : form_->controls())
@@ -193,7 +200,15 @@ void FormWindow::present(bool firstTime)
             pic->prefetch();
     if (const char* icon = form_->def().icon; icon && windowIcon().isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(icon)->image())));
+    const bool mapping = !isVisible();
+    const FormDef& d = form_->def();
+    if (mapping && (!d.showInTaskbar || d.border == Border::FixedToolWindow))
+        wm::keepOutOfTaskbar(this);
     show();
+    if (mapping)
+        wm::watch(this);
+    if (owner())
+        wm::applyOwner(this);
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
         activateWindow();
@@ -213,6 +228,34 @@ void FormWindow::present(bool firstTime)
             best = c;
     if (best)
         focusControl(*best);
+}
+
+void FormWindow::unminimise()
+{
+    // Brought forward, a minimised window comes back as it was, and so does
+    // the window it belongs to, which window managers minimise it with.
+    for (FormWindow* w = this; w; w = w->owner())
+        if (w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+}
+
+void FormWindow::bringForward()
+{
+    unminimise();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::setOwner(FormWindow* owner)
+{
+    owner_ = owner;
+    wm::setOwner(this, owner);
+}
+
+Form* FormWindow::activeForm()
+{
+    const FormWindow* w = windowOf(QApplication::activeWindow());
+    return w ? w->form() : nullptr;
 }
 
 void FormWindow::focusControl(Control& c)
@@ -236,6 +279,21 @@ void FormWindow::closeEvent(QCloseEvent* e)
     // The close box runs no procedure of the window: it only unloads it,
     // which also gives back the window it locked.
     Program::instance().dispatch([f] { f->Unload(); });
+}
+
+void FormWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || dismantled_ || !form_)
+        return;
+    form_->broughtForward();
+    Program::instance().activated(*form_);
+    // A window locked by another one hands the keyboard to that one, brought
+    // forward, as desktops do for a window with a dialog of its own.
+    if (form_->enabledNow() || Program::instance().boxUp())
+        return;
+    if (Form* holder = form_->lockHolder(); holder && holder->visibleNow() && holder->window())
+        holder->window()->bringForward();
 }
 
 void FormWindow::dismantle()

@@ -6,6 +6,7 @@
 #include "runtime/container.h"
 #include "runtime/form.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QMenuBar;
@@ -24,6 +25,14 @@ public:
     void build();
     void dismantle();                 // detaches from the model and goes away
     void present(bool firstTime);     // show, raise, activate; first time: initial focus
+    // Raised and given the keyboard, back from the taskbar if minimised.
+    void bringForward();
+    // The window this one belongs to (nullptr: none): window managers keep
+    // it in front of its owner.
+    void setOwner(FormWindow* owner);
+    FormWindow* owner() const { return owner_; }
+    // The form of the program's window that has the keyboard, if any.
+    static Form* activeForm();
     void applyGeometry();
     // The window's own size in pixels (menu bar included, frame excluded)
     // for the outer size its form holds.
@@ -47,8 +56,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void unminimise();
     void buildMenuBar();
     void restack();
     void setTabOrder();
@@ -57,6 +68,7 @@ private:
     ContainerWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     bool dismantled_ = false;
+    QPointer<FormWindow> owner_;
 };
 
 } // namespace rt

@@ -1,5 +1,6 @@
 # What every check needs: its own program in a fresh copy of the run
-# directory, windows found by their exact titles, a picture of the screen.
+# directory, windows found by their exact titles, a picture of the screen,
+# and the window manager the session runs ($DESKTOP_WM).
 set -u
 run_dir="$1"
 shots="$2"
@@ -18,7 +19,7 @@ stop() {
 }
 
 fail() {
-  echo "desktop: $name: $*"
+  echo "desktop: ${DESKTOP_WM:-}: $name: $*"
   import -window root "$shots/$name-failed.png" 2>/dev/null
   stop
   exit 1
@@ -108,4 +109,128 @@ open_infos() {
 ink() {
   import -window "$1" png:- 2>/dev/null | convert - -crop "$4x$5+$2+$3" +repage -colorspace Gray \
     -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
+# The explanation from the lab's Alt+E, which locks the lab; its id in $explanation.
+open_explanation() {
+  focus "$lab"
+  xdotool key alt+e
+  explanation="$(window 'Explication brève')" || fail "the lab's Alt+E opened no explanation"
+}
+
+# The path map from the main window's menu, then the preview from the map's
+# button, which locks the map; their ids in $map and $preview.
+open_preview() {
+  focus "$main"
+  xdotool key alt+e sleep 0.3 key t
+  map="$(window "Trajectoire de l'éclipse du 11/08/1999")" || fail "the menu opened no path map"
+  # The map's buttons: the preview, then the safe-viewing advice, in pixels of its client area.
+  xdotool mousemove --window "$map" 554 410 click 1
+  preview="$(window "Apercu de l'éclipse")" || fail "the map's button opened no preview"
+}
+
+# start_window_manager NAME: runs it on $DISPLAY, its pid in $wm_pid, and
+# waits until it manages the screen. What it says goes beside the pictures.
+start_window_manager() {
+  local said="$shots/window-manager.log"
+  echo "== $1 on $DISPLAY" >>"$said"
+  case "$1" in
+    metacity) metacity --sm-disable >>"$said" 2>&1 & wm_pid=$! ;;
+    *) "$1" >>"$said" 2>&1 & wm_pid=$! ;;
+  esac
+  for _ in $(seq 1 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+stop_window_manager() {
+  kill "$wm_pid" 2>/dev/null
+  wait "$wm_pid" 2>/dev/null
+}
+
+# The chooser from the main window's button, below its menu bar; its id in $choix.
+open_chooser() {
+  xdotool mousemove --window "$main" 156 48 click 1
+  choix="$(window 'Choix')" || fail "the main window's button opened no chooser"
+  settle
+}
+
+# listen ID: from now on, every geometry the window system gives window ID
+# while it is on screen, as it tells it: its place in the manager's frame,
+# and the manager's own word on where it is on the screen ("synthetic YES").
+listen() {
+  heard="$(mktemp)"
+  stdbuf -oL xev -id "$1" -event structure >"$heard" 2>/dev/null &
+  listener=$!
+  settle
+}
+
+# heard TOP: stops listening and prints what was heard before the window
+# went: "heights places moved positions", the number of heights it was
+# given, of places in its frame, whether the screen's word put its top edge
+# anywhere but at TOP (1) or not (0), and the number of places on the screen.
+heard() {
+  kill "$listener" 2>/dev/null
+  wait "$listener" 2>/dev/null
+  awk -v top="$1" '
+    /^UnmapNotify/ {exit}
+    /^ConfigureNotify/ {synthetic = / synthetic YES/; getline
+      match($0, /\(-?[0-9]+,-?[0-9]+\)/); at = substr($0, RSTART + 1, RLENGTH - 2)
+      match($0, /height [0-9]+/); heights[substr($0, RSTART + 7, RLENGTH - 7)] = 1
+      if (synthetic) { screen[at] = 1; split(at, xy, ","); if (xy[2] != top) moved = 1 } else frame[at] = 1 }
+    END {for (h in heights) n++; for (a in frame) m++; for (a in screen) k++; print n + 0, m + 0, moved + 0, k + 0}' "$heard"
+  rm -f "$heard"
+}
+
+# hex ID: the window id as the window manager's lists write it.
+hex() { printf '0x%x' "$1"; }
+
+# above A B: window A is stacked over window B.
+above() {
+  local order
+  order="$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n')"
+  local a b
+  a="$(grep -nx "$(hex "$1")" <<<"$order" | cut -d: -f1)"
+  b="$(grep -nx "$(hex "$2")" <<<"$order" | cut -d: -f1)"
+  [ -n "$a" ] && [ -n "$b" ] && [ "$a" -gt "$b" ]
+}
+
+# keyboard: the id of the window with the keyboard focus.
+keyboard() { xdotool getwindowfocus 2>/dev/null; }
+
+# has_keyboard ID: the window gets the keyboard within a bounded wait.
+has_keyboard() {
+  for _ in $(seq 1 30); do
+    [ "$(keyboard)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# rect ID: "x y width height" of the window on the screen, its frame excluded.
+rect() {
+  local info
+  info="$(xwininfo -id "$1")"
+  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+       END {print x, y, w, h}' <<<"$info"
+}
+
+# uncovered ID OVER: "x y" of a point of window ID, in its own pixels, that
+# window OVER (frame and all) does not cover.
+uncovered() {
+  local x y w h ox oy ow oh left right top bottom px py
+  read -r x y w h < <(rect "$1")
+  read -r ox oy ow oh < <(rect "$2")
+  read -r left right top bottom < <(xprop -id "$2" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  ox=$((ox - ${left:-0})); oy=$((oy - ${top:-0})); ow=$((ow + ${left:-0} + ${right:-0})); oh=$((oh + ${top:-0} + ${bottom:-0}))
+  for p in "5 5" "$((w - 5)) 5" "5 $((h - 5))" "$((w - 5)) $((h - 5))"; do
+    read -r px py <<<"$p"
+    if ((x + px < ox || x + px >= ox + ow || y + py < oy || y + py >= oy + oh)); then
+      echo "$px $py"
+      return 0
+    fi
+  done
+  return 1
 }

@@ -3,22 +3,20 @@
 set -u
 run_dir="$1"
 shots="$2"
+export DESKTOP_WM="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib.sh"
 
-openbox >/dev/null 2>&1 & wm=$!
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
-
+mkdir -p "$shots"
+start_window_manager "$DESKTOP_WM" || { echo "desktop: $DESKTOP_WM: the window manager did not start"; exit 1; }
 status=0
 for check in "$here"/checks/*.sh; do
   if bash "$check" "$run_dir" "$shots"; then
-    echo "desktop: $(basename "$check" .sh): ok"
+    echo "desktop: $DESKTOP_WM: $(basename "$check" .sh): ok"
   else
+    echo "desktop: $DESKTOP_WM: $(basename "$check" .sh): FAILED"
     status=1
   fi
 done
-kill "$wm" 2>/dev/null
-wait "$wm" 2>/dev/null
+stop_window_manager
 exit $status

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -46,6 +47,15 @@ void withBoxOver(rt::Form& f, const std::function<void(QWidget* box)>& whileUp)
     QVERIFY(done);
 }
 
+// The window of the program that has the keyboard, once the desktop caught up.
+rt::Form* keyboardWindow()
+{
+    QCoreApplication::processEvents();
+    return rt::FormWindow::activeForm();
+}
+
+QWindow* ownerOf(rt::Form& f) { return f.window()->windowHandle()->transientParent(); }
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -61,6 +71,11 @@ private slots:
     void aLockLastsUntilTheLockingWindowGoes();
     void showingAMinimisedWindowRestoresIt();
     void aDisabledTextBoxGreysItsText();
+    void theKeyboardGoesWhereTheUserReturns_data();
+    void theKeyboardGoesWhereTheUserReturns();
+    void aLockHolderBelongsToTheWindowItLocks_data();
+    void aLockHolderBelongsToTheWindowItLocks();
+    void aWindowShrinksWithinItsSizeHintsTopEdgeFixed();
 };
 
 void DesktopTest::aMessageBoxTakesItsOwnKeys_data()
@@ -253,6 +268,121 @@ void DesktopTest::aDisabledTextBoxGreysItsText()
             darkest = std::min(darkest, qGray(inside.pixel(x, y)));
     QVERIFY2(darkest < 200, "the text is drawn");
     QVERIFY2(darkest > 96, "in grey, not in black");
+}
+
+void DesktopTest::theKeyboardGoesWhereTheUserReturns_data()
+{
+    QTest::addColumn<bool>("locking");      // the fixture opens the other window locked
+    QTest::addColumn<bool>("hides");        // the other window hides instead of unloading
+    QTest::addColumn<bool>("fixtureHidden"); // the fixture goes off screen meanwhile
+    QTest::addColumn<bool>("otherHeldIt");  // the other window had the keyboard
+    QTest::addColumn<QString>("expected");
+    // The choices window came forward after the fixture, before the other one.
+    QTest::newRow("back to the window it locked") << true << false << false << true << "FrmFixture";
+    QTest::newRow("back to the window it came from") << false << false << false << true << "FrmFixture";
+    QTest::newRow("hidden, back to the window it came from") << false << true << false << true << "FrmFixture";
+    QTest::newRow("that window gone: the one in front") << false << false << true << true << "FrmChoices";
+    QTest::newRow("locked window gone: the one in front") << true << true << true << true << "FrmChoices";
+    QTest::newRow("it did not have the keyboard: nothing moves") << false << false << false << false << "FrmChoices";
+}
+
+void DesktopTest::theKeyboardGoesWhereTheUserReturns()
+{
+    QFETCH(bool, locking);
+    QFETCH(bool, hides);
+    QFETCH(bool, fixtureHidden);
+    QFETCH(bool, otherHeldIt);
+    QFETCH(QString, expected);
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    FrmOther& o = FrmOther::get();
+    FrmChoices& c = FrmChoices::get();
+    drive::run([&] { c.Show(); });
+    drive::run([&] { f.Show(); });
+    drive::activate(f);
+    QCOMPARE(keyboardWindow(), &f);
+    drive::run([&] {
+        if (locking)
+            o.ShowLocking(f);
+        else
+            o.Show();
+    });
+    // The user goes to the choices window, then back to the other one.
+    drive::activate(c);
+    QCOMPARE(keyboardWindow(), &c);
+    if (otherHeldIt) {
+        drive::activate(o);
+        QCOMPARE(keyboardWindow(), &o);
+    }
+    if (fixtureHidden)
+        drive::run([&] { f.Hide(); });
+    drive::run([&] {
+        if (hides)
+            o.Hide();
+        else
+            o.Unload();
+    });
+    rt::Form* now = keyboardWindow();
+    QVERIFY(now);
+    QCOMPARE(now->name(), expected);
+    QVERIFY(now->visibleNow());
+    QVERIFY(now->enabledNow());
+}
+
+void DesktopTest::aLockHolderBelongsToTheWindowItLocks_data()
+{
+    QTest::addColumn<bool>("alreadyUp");
+    QTest::newRow("opened locking") << false;
+    QTest::newRow("up before, then locking") << true;
+}
+
+void DesktopTest::aLockHolderBelongsToTheWindowItLocks()
+{
+    QFETCH(bool, alreadyUp);
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    FrmOther& o = FrmOther::get();
+    drive::run([&] { f.Show(); });
+    if (alreadyUp) {
+        drive::run([&] { o.Show(); });
+        // Opened plainly, it belongs to no window.
+        QCOMPARE(ownerOf(o), nullptr);
+    }
+    drive::run([&] { o.ShowLocking(f); });
+    QCOMPARE(ownerOf(o), f.window()->windowHandle());
+    // The user goes to the locked window: the window holding the lock comes
+    // forward with the keyboard.
+    drive::activate(f);
+    QCOMPARE(keyboardWindow(), &o);
+    // The lock over, the locked window takes the keyboard again.
+    drive::run([&] { o.Unload(); });
+    drive::activate(f);
+    QCOMPARE(keyboardWindow(), &f);
+    // A window that goes leaves none belonging to it.
+    drive::run([&] { o.ShowLocking(f); });
+    drive::run([&] { f.Unload(); });
+    QCOMPARE(ownerOf(o), nullptr);
+    QVERIFY(o.visibleNow());
+}
+
+void DesktopTest::aWindowShrinksWithinItsSizeHintsTopEdgeFixed()
+{
+    fakes::Session s;
+    FrmFixture& f = FrmFixture::get();
+    drive::run([&] { f.Show(); });
+    QWindow* handle = f.window()->windowHandle();
+    const int top = f.window()->geometry().top();
+    // Every step of a roll-up, as the window manager is asked for it: the
+    // size hints sent allow the very size asked.
+    for (float h = f.height(); h > 500; h -= 50) {
+        f.setHeight(h);
+        const QSize asked = f.window()->geometry().size();
+        QCOMPARE(asked, f.window()->pixelSize());
+        QVERIFY2(handle->minimumSize().height() <= asked.height() && asked.height() <= handle->maximumSize().height(),
+                 qPrintable(QStringLiteral("%1 outside %2..%3").arg(asked.height()).arg(handle->minimumSize().height())
+                                .arg(handle->maximumSize().height())));
+        QCOMPARE(f.window()->geometry().top(), top);
+    }
 }
 
 QTEST_MAIN(DesktopTest)

@@ -4,10 +4,14 @@
 source "$(dirname "$0")/../lib.sh"
 start_at_main
 open_lab
-focus "$lab"
-xdotool key alt+e
-explanation="$(window 'Explication brève')" || fail "the lab's Alt+E opened no explanation"
-xdotool windowminimize --sync "$explanation"
+open_explanation
+xdotool windowminimize "$explanation"
+# A window manager that keeps a window belonging to another from being
+# minimised alone (metacity) minimises it with the lab it belongs to.
+settle
+if xdotool search --onlyvisible --name '^Explication brève$' >/dev/null 2>&1; then
+  xdotool windowminimize "$lab"
+fi
 gone 'Explication brève' || fail "the explanation would not minimise"
 focus "$main"
 xdotool key ctrl+e
