@@ -87,9 +87,9 @@ bool ContainerWidget::event(QEvent* e)
     if (e->type() == QEvent::MouseMove && form_) {
         auto* me = static_cast<QMouseEvent*>(e);
         Control* c = hitTest(me->position().toPoint());
-        if (c && c->state().mouseIcon)
+        if (c && c->stored().mouseIcon)
             setCursor(c->mouseCursor());
-        else if (owner_ && owner_->state().mouseIcon)
+        else if (owner_ && owner_->stored().mouseIcon)
             setCursor(owner_->mouseCursor());
         else
             unsetCursor();

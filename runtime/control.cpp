@@ -23,7 +23,7 @@ bool enabledChain(const Control* c)
 } // namespace
 
 Control::Control(Form* form, ControlDef def)
-    : form_(form), def_(std::move(def)), cur_(def_)
+    : form_(form), def_(std::move(def)), cur_(ControlState::of(def_))
 {
     form_->registerControl(this);
 }
@@ -32,10 +32,16 @@ Control::~Control() = default;
 
 void Control::touch() { form_->ensureLoaded(); }
 
+ControlState ControlState::of(const ControlDef& def)
+{
+    return {def.left, def.top, def.width, def.height, def.caption, Picture(), def.visible,
+            def.enabled, def.value, def.interval, def.checked, def.backColor, def.foreColor, def.toolTip};
+}
+
 void Control::resetState()
 {
-    cur_ = def_;
-    picture_ = loadPicture(def_.picture);
+    cur_ = ControlState::of(def_);
+    cur_.picture = loadPicture(def_.picture);
 }
 
 void Control::refresh()
@@ -79,7 +85,7 @@ QImage Control::surfaceLikeAWindow(QSize size)
 void Control::prepareAhead() const
 {
     QString text = shownCaption();
-    for (const QString& item : cur_.items)
+    for (const QString& item : def_.items)
         text += QLatin1Char(' ') + item;
     if (text.isEmpty())
         return;
@@ -93,15 +99,15 @@ void Control::prepareAhead() const
 
 QString Control::shownCaption() const
 {
-    return isSymbolFont(cur_.font) ? symbolText(cur_.caption) : plainCaption(cur_.caption);
+    return isSymbolFont(def_.font) ? symbolText(cur_.caption) : plainCaption(cur_.caption);
 }
 
-QFont Control::screenFont() const { return cur_.font.name ? toQFont(cur_.font) : form_->screenFont(); }
+QFont Control::screenFont() const { return def_.font.name ? toQFont(def_.font) : form_->screenFont(); }
 
 QCursor Control::mouseCursor() const
 {
-    const QImage img = loadPicture(cur_.mouseIcon)->image();
-    return QCursor(QPixmap::fromImage(img), cur_.hotX, cur_.hotY);
+    const QImage img = loadPicture(def_.mouseIcon)->image();
+    return QCursor(QPixmap::fromImage(img), def_.hotX, def_.hotY);
 }
 
 QChar Control::accessKey() const { return rt::accessKey(cur_.caption); }
@@ -110,8 +116,8 @@ void Control::passFocusOn()
 {
     Control* next = nullptr;
     for (Control* k : form_->controls())
-        if (k->widget() && k->canTakeFocus() && k->state().tabIndex > cur_.tabIndex &&
-            (!next || k->state().tabIndex < next->state().tabIndex))
+        if (k->widget() && k->canTakeFocus() && k->stored().tabIndex > def_.tabIndex &&
+            (!next || k->stored().tabIndex < next->stored().tabIndex))
             next = k;
     if (next)
         next->widget()->setFocus(Qt::ShortcutFocusReason);

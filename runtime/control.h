@@ -67,6 +67,27 @@ struct ControlDef {
     bool checked = false;                 // menu
 };
 
+// What of a control changes while its window is loaded: the properties the
+// windows write and the user's own changes. Loading copies them from the
+// table row (the picture at load only); everything else is read from the
+// row itself.
+struct ControlState {
+    float left = 0, top = 0, width = 0, height = 0;
+    QString caption{};                      // caption, or text of text and combo boxes
+    Picture picture{};
+    bool visible = true;
+    bool enabled = true;
+    int value = 0;                        // check box, option button, slider, list box, tab strip
+    int interval = 0;                     // timer
+    bool checked = false;                 // menu
+    uint32_t backColor = kNoColor;
+    uint32_t foreColor = kNoColor;
+    QString toolTip{};
+
+    // The row's values, no picture loaded.
+    static ControlState of(const ControlDef& def);
+};
+
 // A control of a window. Each kind derives from this and answers for itself
 // what the view and the input routing need to know of it: how it is drawn or
 // which widget stands for it, how that widget follows the state, and what its
@@ -115,8 +136,8 @@ public:
     KeyProc KeyPress;
 
     // ---- for the runtime: no hidden load here ----
-    ControlDef& state() { return cur_; }
-    const ControlDef& state() const { return cur_; }
+    ControlState& state() { return cur_; }
+    const ControlState& state() const { return cur_; }
     QWidget* widget() const { return widget_; }
     void setWidget(QWidget* w) { widget_ = w; }
     // Painted by its container, behind the windowed controls.
@@ -133,7 +154,7 @@ public:
     bool canTakeFocus() const;
     bool shownOnScreen() const;   // itself and every container visible
     QRect pixelRect() const;      // within its container
-    Picture currentPicture() const { return picture_; }
+    Picture currentPicture() const { return cur_.picture; }
     // Its own font, else its window's.
     QFont screenFont() const;
     // The caption as drawn: the symbols of a symbol font, no access-key marks.
@@ -177,12 +198,11 @@ protected:
     virtual bool focusable() const { return false; }
     // Gives the focus to the control that follows this one in tab order.
     void passFocusOn();
-    Picture picture_;
 
 private:
     Form* form_;
-    ControlDef def_;
-    ControlDef cur_;
+    const ControlDef def_;
+    ControlState cur_;
     QPointer<QWidget> widget_;
 };
 

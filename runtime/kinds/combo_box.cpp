@@ -11,11 +11,11 @@ namespace rt {
 
 QString ComboBox::text() { touch(); return state().caption; }
 void ComboBox::setText(const QString& t) { touch(); state().caption = t; refresh(); }
-QStringList ComboBox::list() { touch(); return state().items; }
+QStringList ComboBox::list() { touch(); return stored().items; }
 int ComboBox::listIndex()
 {
     touch();
-    return int(state().items.indexOf(state().caption));
+    return int(stored().items.indexOf(state().caption));
 }
 
 namespace {
@@ -71,7 +71,7 @@ QWidget* ComboBox::createWidget(FormWindow& window, QWidget* parent)
     QComboBox* cb = newComboBox(parent);
     combo_ = cb;
     cb->setInsertPolicy(QComboBox::NoInsert);
-    cb->addItems(state().items);
+    cb->addItems(stored().items);
     cb->setCurrentIndex(-1);
     QObject::connect(cb, &QComboBox::editTextChanged, &window, [this](const QString& t) { state().caption = t; });
     QObject::connect(cb, &QComboBox::activated, &window, [this, cb](int i) {

@@ -12,8 +12,8 @@ namespace rt {
 
 QString CommandButton::caption() { touch(); return state().caption; }
 void CommandButton::setCaption(const QString& c) { touch(); state().caption = c; refresh(); }
-Picture CommandButton::picture() { touch(); return picture_; }
-void CommandButton::setPicture(Picture p) { touch(); picture_ = std::move(p); refresh(); }
+Picture CommandButton::picture() { touch(); return state().picture; }
+void CommandButton::setPicture(Picture p) { touch(); state().picture = std::move(p); refresh(); }
 
 void CommandButton::setValue(bool v)
 {
@@ -65,13 +65,13 @@ void ButtonWidget::paintEvent(QPaintEvent* e)
 
     const bool down = isDown();
     const QFontMetrics fm(font());
-    const ControlDef& s = control_->state();
-    const QString caption = isSymbolFont(s.font) ? symbolText(s.caption) : s.caption;
+    const QString& text = control_->state().caption;
+    const QString caption = isSymbolFont(control_->stored().font) ? symbolText(text) : text;
     QRect area = rect().adjusted(3, 3, -3, -3);
     if (down)
         area.translate(1, 1);
     QRect textRect = area;
-    if (s.graphical) {
+    if (control_->stored().graphical) {
         // The caption at the bottom, over as many lines as it needs; the
         // picture centred in what is left above it.
         const QString plain = plainCaption(caption);
@@ -115,9 +115,9 @@ QWidget* CommandButton::createWidget(FormWindow& window, QWidget* parent)
 
 void CommandButton::syncWidget()
 {
-    const ControlDef& s = state();
+    const QString& text = state().caption;
     // The widget paints the caption itself; the text keeps the access key.
-    button_->setText(isSymbolFont(s.font) ? symbolText(s.caption) : s.caption);
+    button_->setText(isSymbolFont(stored().font) ? symbolText(text) : text);
     button_->update();
 }
 

@@ -17,7 +17,7 @@ bool Frame::pressAccessKey()
 
 void Frame::paintSurface(QPainter& p, const QWidget& surface) const
 {
-    const ControlDef& s = state();
+    const ControlState& s = state();
     const QFont font = screenFont();
     const QFontMetrics fm(font);
     const int top = fm.height() / 2;

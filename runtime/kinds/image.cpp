@@ -5,26 +5,26 @@
 
 namespace rt {
 
-Picture Image::picture() { touch(); return picture_; }
-void Image::setPicture(Picture p) { touch(); picture_ = std::move(p); refresh(); }
+Picture Image::picture() { touch(); return state().picture; }
+void Image::setPicture(Picture p) { touch(); state().picture = std::move(p); refresh(); }
 
 void Image::paint(QPainter& p) const
 {
     const Picture pic = currentPicture();
     if (!pic || pic->image().isNull()) {
-        if (state().border.value_or(false))
+        if (stored().border.value_or(false))
             qDrawWinPanel(&p, pixelRect(), QPalette(QColor(192, 192, 192)), true);
         return;
     }
     QRect r = pixelRect();
     p.save();
-    if (state().border.value_or(false)) {
+    if (stored().border.value_or(false)) {
         // A bordered image sits inside a sunken edge.
         qDrawWinPanel(&p, r, QPalette(QColor(192, 192, 192)), true);
         r = r.adjusted(2, 2, -2, -2);
     }
     p.setClipRect(r);
-    if (state().stretch)
+    if (stored().stretch)
         p.drawImage(r, pic->image());
     else
         p.drawImage(r.topLeft(), pic->image());

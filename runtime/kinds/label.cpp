@@ -18,9 +18,8 @@ bool Label::pressAccessKey()
 
 Label::Text Label::laidOutText() const
 {
-    const ControlDef& s = state();
     const QRect r = pixelRect();
-    const QRect area = s.border.value_or(false) ? r.adjusted(2, 1, -2, -1) : r;
+    const QRect area = stored().border.value_or(false) ? r.adjusted(2, 1, -2, -1) : r;
     const QFont font = screenFont();
     const QString text = shownCaption();
     // Only the lines that show are laid out: what does not fit is cut off.
@@ -47,22 +46,23 @@ void Label::prepareAhead() const
 
 void Label::paint(QPainter& p) const
 {
-    const ControlDef& s = state();
+    const ControlDef& d = stored();
+    const ControlState& s = state();
     const QRect r = pixelRect();
     if (r.width() <= 0 || r.height() <= 0)
         return;
     p.save();
     p.setClipRect(r);
-    if (!s.transparent)
+    if (!d.transparent)
         p.fillRect(r, toQColor(s.backColor, kButtonFace));
-    if (s.border.value_or(false))
+    if (d.border.value_or(false))
         qDrawShadePanel(&p, r, QPalette(QColor(192, 192, 192)), true, 1);
     const Text t = laidOutText();
     p.setFont(t.font);
     p.setPen(toQColor(s.foreColor, kButtonText));
     const QFontMetrics fm(t.font);
     int y = t.area.top();
-    const Qt::Alignment align = horizontalAlignment(s.alignment);
+    const Qt::Alignment align = horizontalAlignment(d.alignment);
     for (const QString& line : t.lines) {
         p.drawText(QRect(t.area.left(), y, t.area.width(), fm.height()), int(align) | Qt::AlignTop | Qt::TextSingleLine,
                    visiblePart(line, fm, t.area.width(), align));

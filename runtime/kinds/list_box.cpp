@@ -11,9 +11,9 @@ QString ListBox::text()
 {
     touch();
     const int i = state().value - 1;
-    return i >= 0 && i < state().items.size() ? state().items[i] : QString();
+    return i >= 0 && i < stored().items.size() ? stored().items[i] : QString();
 }
-QStringList ListBox::list() { touch(); return state().items; }
+QStringList ListBox::list() { touch(); return stored().items; }
 int ListBox::listIndex() { touch(); return state().value - 1; }
 void ListBox::setListIndex(int i)
 {
@@ -51,7 +51,7 @@ QWidget* ListBox::createWidget(FormWindow& window, QWidget* parent)
 {
     auto* lw = new ListWidget(parent);
     list_ = lw;
-    lw->addItems(state().items);
+    lw->addItems(stored().items);
     lw->setSelectionMode(QAbstractItemView::SingleSelection);
     lw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(lw, &QListWidget::itemSelectionChanged, &window, [&window, this, lw] {

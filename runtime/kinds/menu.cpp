@@ -17,7 +17,7 @@ void Menu::setChecked(bool c) { touch(); state().checked = c; refresh(); }
 
 bool Menu::answersShortcut(QChar letter) const
 {
-    return state().shortcut && QChar(QLatin1Char(state().shortcut)).toLower() == letter;
+    return stored().shortcut && QChar(QLatin1Char(stored().shortcut)).toLower() == letter;
 }
 
 void Menu::buildView(FormWindow& window)
@@ -57,11 +57,11 @@ void Menu::syncView(FormWindow&)
 {
     if (!action_)
         return;
-    const ControlDef& s = state();
+    const ControlState& s = state();
     if (!isSeparator()) {
         QString text = s.caption;
-        if (s.shortcut)
-            text += QStringLiteral("\tCtrl+") + QChar(QLatin1Char(s.shortcut)).toUpper();
+        if (const char key = stored().shortcut)
+            text += QStringLiteral("\tCtrl+") + QChar(QLatin1Char(key)).toUpper();
         action_->setText(text);
     }
     action_->setVisible(s.visible);

@@ -6,7 +6,7 @@ namespace rt {
 
 void Shape::paint(QPainter& p) const
 {
-    const ControlDef& s = state();
+    const ControlDef& s = stored();
     const QRect r = pixelRect();
     if (r.width() <= 0 || r.height() <= 0)
         return;

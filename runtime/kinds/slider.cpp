@@ -34,7 +34,7 @@ QWidget* Slider::createWidget(FormWindow& window, QWidget* parent)
 
 void Slider::syncWidget()
 {
-    slider_->setRange(state().min, state().max);
+    slider_->setRange(stored().min, stored().max);
     slider_->setValue(state().value);
 }
 

@@ -25,7 +25,7 @@ void TabStrip::setSelectedIndex(int i)
 QWidget* TabStrip::createWidget(FormWindow& window, QWidget* parent)
 {
     strip_ = new TabStripWidget(parent);
-    for (const QString& t : state().items)
+    for (const QString& t : stored().items)
         strip_->tabBar()->addTab(t);
     QObject::connect(strip_->tabBar(), &QTabBar::currentChanged, &window, [this](int i) {
         if (state().value == i)

@@ -18,11 +18,11 @@ QWidget* TextBox::createWidget(FormWindow& window, QWidget* parent)
 
 void TextBox::syncWidget()
 {
-    const ControlDef& s = state();
-    if (edit_->text() != s.caption)
-        edit_->setText(s.caption);
-    edit_->setAlignment(horizontalAlignment(s.alignment));
-    edit_->setFrame(s.border.value_or(true));
+    const QString& text = state().caption;
+    if (edit_->text() != text)
+        edit_->setText(text);
+    edit_->setAlignment(horizontalAlignment(stored().alignment));
+    edit_->setFrame(stored().border.value_or(true));
 }
 
 } // namespace rt

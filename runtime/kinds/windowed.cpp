@@ -15,7 +15,7 @@ void WindowedControl::buildView(FormWindow& window)
             parent = holder->widget();
     }
     QWidget* w = createWidget(window, parent);
-    if (state().mouseIcon)
+    if (stored().mouseIcon)
         w->setCursor(mouseCursor());
     FormWindow::standFor(w, this);
     w->setMouseTracking(true);
@@ -27,7 +27,7 @@ void WindowedControl::syncView(FormWindow&)
     QWidget* w = widget();
     if (!w)
         return;
-    const ControlDef& s = state();
+    const ControlState& s = state();
     const QSignalBlocker block(w);
     w->setGeometry(pixelRect());
     w->setEnabled(s.enabled);
