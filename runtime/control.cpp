@@ -2,13 +2,7 @@
 
 #include "runtime/caption.h"
 #include "runtime/form.h"
-#include "runtime/program.h"
 #include "runtime/view.h"
-
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <algorithm>
 
 namespace rt {
 
@@ -31,12 +25,6 @@ Control::Control(Form* form, ControlDef def)
 Control::~Control() = default;
 
 void Control::touch() { form_->ensureLoaded(); }
-
-ControlState ControlState::of(const ControlDef& def)
-{
-    return {def.left, def.top, def.width, def.height, def.caption, Picture(), def.visible,
-            def.enabled, def.value, def.interval, def.checked, def.backColor, def.foreColor, def.toolTip};
-}
 
 void Control::resetState()
 {
@@ -65,38 +53,6 @@ QRect Control::pixelRect() const
     return QRect(toPx(cur_.left), toPx(cur_.top), toPx(cur_.width), toPx(cur_.height));
 }
 
-void Control::prepareFirstPaint() const
-{
-    // Measuring the caption in the widget's font loads that font.
-    if (const QWidget* w = widget())
-        QFontMetrics(w->font()).horizontalAdvance(shownCaption());
-}
-
-QImage Control::surfaceLikeAWindow(QSize size)
-{
-    // Glyphs are drawn and kept per kind of surface and per scale: an opaque
-    // picture, as a window is, at the screen's scale.
-    const qreal scale = screenScale();
-    QImage surface(size.boundedTo(QSize(2048, 2048)) * scale, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(scale);
-    return surface;
-}
-
-void Control::prepareAhead() const
-{
-    QString text = shownCaption();
-    for (const QString& item : def_.items)
-        text += QLatin1Char(' ') + item;
-    if (text.isEmpty())
-        return;
-    const QFont font = screenFont();
-    const QFontMetrics fm(font);
-    QImage scratch = surfaceLikeAWindow(QSize(std::clamp(fm.horizontalAdvance(text), 1, 2048), fm.height()));
-    QPainter p(&scratch);
-    p.setFont(font);
-    p.drawText(0, fm.ascent(), text);
-}
-
 QString Control::shownCaption() const
 {
     return isSymbolFont(def_.font) ? symbolText(cur_.caption) : plainCaption(cur_.caption);
@@ -121,11 +77,6 @@ void Control::passFocusOn()
             next = k;
     if (next)
         next->widget()->setFocus(Qt::ShortcutFocusReason);
-}
-
-Qt::Alignment horizontalAlignment(Align a)
-{
-    return a == Align::Right ? Qt::AlignRight : a == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 float Control::left() { touch(); return cur_.left; }

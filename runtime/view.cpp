@@ -96,7 +96,7 @@ void FormWindow::build()
     client_ = new ContainerWidget(form_, nullptr, this);
 
     for (Control* c : form_->controls())
-        c->buildView(*this);
+        c->view().build(*this);
     for (Control* c : form_->controls())
         sync(*c);
     restack();
@@ -121,7 +121,7 @@ void FormWindow::buildMenuBar()
 void FormWindow::sync(Control& c)
 {
     if (!dismantled_)
-        c.syncView(*this);
+        c.view().sync(*this);
 }
 
 void FormWindow::restack()
@@ -202,7 +202,7 @@ void FormWindow::present(bool firstTime)
     // first paint.
     for (const Control* c : form_->controls())
         if (c->shownOnScreen() && c->pixelRect().isValid())
-            c->prepareFirstPaint();
+            c->view().prepareFirstPaint();
     if (!firstTime)
         return;
     Control* best = nullptr;
