@@ -1,5 +1,7 @@
 #include "runtime/container.h"
 
+#include "runtime/kinds/control_view.h"
+
 #include <QPainter>
 #include <QToolTip>
 
@@ -53,7 +55,7 @@ void ContainerWidget::paintEvent(QPaintEvent* e)
             p.drawImage(QPoint(0, 0), loadPicture(form_->def().picture)->image());
     } else {
         p.fillRect(rect(), toQColor(owner_->state().backColor, kButtonFace));
-        owner_->paintSurface(p, *this);
+        owner_->view().paintSurface(p, *this);
     }
 
     if (!transient_.empty()) {
@@ -69,7 +71,7 @@ void ContainerWidget::paintEvent(QPaintEvent* e)
     const std::vector<Control*> children = lightweightChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if ((*it)->state().visible)
-            (*it)->paint(p);
+            (*it)->view().paint(p);
 }
 
 bool ContainerWidget::event(QEvent* e)
@@ -87,9 +89,9 @@ bool ContainerWidget::event(QEvent* e)
     if (e->type() == QEvent::MouseMove && form_) {
         auto* me = static_cast<QMouseEvent*>(e);
         Control* c = hitTest(me->position().toPoint());
-        if (c && c->state().mouseIcon)
+        if (c && c->stored().mouseIcon)
             setCursor(c->mouseCursor());
-        else if (owner_ && owner_->state().mouseIcon)
+        else if (owner_ && owner_->stored().mouseIcon)
             setCursor(owner_->mouseCursor());
         else
             unsetCursor();

@@ -2,13 +2,7 @@
 
 #include "runtime/caption.h"
 #include "runtime/form.h"
-#include "runtime/program.h"
 #include "runtime/view.h"
-
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <algorithm>
 
 namespace rt {
 
@@ -23,7 +17,7 @@ bool enabledChain(const Control* c)
 } // namespace
 
 Control::Control(Form* form, ControlDef def)
-    : form_(form), def_(std::move(def)), cur_(def_)
+    : form_(form), def_(std::move(def)), cur_(ControlState::of(def_))
 {
     form_->registerControl(this);
 }
@@ -34,8 +28,8 @@ void Control::touch() { form_->ensureLoaded(); }
 
 void Control::resetState()
 {
-    cur_ = def_;
-    picture_ = loadPicture(def_.picture);
+    cur_ = ControlState::of(def_);
+    cur_.picture = loadPicture(def_.picture);
 }
 
 void Control::refresh()
@@ -59,49 +53,17 @@ QRect Control::pixelRect() const
     return QRect(toPx(cur_.left), toPx(cur_.top), toPx(cur_.width), toPx(cur_.height));
 }
 
-void Control::prepareFirstPaint() const
-{
-    // Measuring the caption in the widget's font loads that font.
-    if (const QWidget* w = widget())
-        QFontMetrics(w->font()).horizontalAdvance(shownCaption());
-}
-
-QImage Control::surfaceLikeAWindow(QSize size)
-{
-    // Glyphs are drawn and kept per kind of surface and per scale: an opaque
-    // picture, as a window is, at the screen's scale.
-    const qreal scale = screenScale();
-    QImage surface(size.boundedTo(QSize(2048, 2048)) * scale, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(scale);
-    return surface;
-}
-
-void Control::prepareAhead() const
-{
-    QString text = shownCaption();
-    for (const QString& item : cur_.items)
-        text += QLatin1Char(' ') + item;
-    if (text.isEmpty())
-        return;
-    const QFont font = screenFont();
-    const QFontMetrics fm(font);
-    QImage scratch = surfaceLikeAWindow(QSize(std::clamp(fm.horizontalAdvance(text), 1, 2048), fm.height()));
-    QPainter p(&scratch);
-    p.setFont(font);
-    p.drawText(0, fm.ascent(), text);
-}
-
 QString Control::shownCaption() const
 {
-    return isSymbolFont(cur_.font) ? symbolText(cur_.caption) : plainCaption(cur_.caption);
+    return isSymbolFont(def_.font) ? symbolText(cur_.caption) : plainCaption(cur_.caption);
 }
 
-QFont Control::screenFont() const { return cur_.font.name ? toQFont(cur_.font) : form_->screenFont(); }
+QFont Control::screenFont() const { return def_.font.name ? toQFont(def_.font) : form_->screenFont(); }
 
 QCursor Control::mouseCursor() const
 {
-    const QImage img = loadPicture(cur_.mouseIcon)->image();
-    return QCursor(QPixmap::fromImage(img), cur_.hotX, cur_.hotY);
+    const QImage img = loadPicture(def_.mouseIcon)->image();
+    return QCursor(QPixmap::fromImage(img), def_.hotX, def_.hotY);
 }
 
 QChar Control::accessKey() const { return rt::accessKey(cur_.caption); }
@@ -110,16 +72,11 @@ void Control::passFocusOn()
 {
     Control* next = nullptr;
     for (Control* k : form_->controls())
-        if (k->widget() && k->canTakeFocus() && k->state().tabIndex > cur_.tabIndex &&
-            (!next || k->state().tabIndex < next->state().tabIndex))
+        if (k->widget() && k->canTakeFocus() && k->stored().tabIndex > def_.tabIndex &&
+            (!next || k->stored().tabIndex < next->stored().tabIndex))
             next = k;
     if (next)
         next->widget()->setFocus(Qt::ShortcutFocusReason);
-}
-
-Qt::Alignment horizontalAlignment(Align a)
-{
-    return a == Align::Right ? Qt::AlignRight : a == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 float Control::left() { touch(); return cur_.left; }

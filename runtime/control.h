@@ -1,76 +1,28 @@
 #pragma once
 // Controls: what every kind shares. A control object lives as long as its
-// window object; its properties are reset from the stored definition at each
+// window object. It keeps its row of the window's table as written (stored())
+// and beside it what changes at run time (state()), reset from the row at each
 // load. Every property access loads the window when it is not loaded (the
 // hidden load), just as touching a control of an unloaded window did on the
-// old platform. The kinds themselves are in runtime/kinds/.
+// old platform. The kinds themselves, and their views, are in runtime/kinds/.
+#include "runtime/control_def.h"
 #include "runtime/events.h"
-#include "runtime/look.h"
-#include "runtime/picture.h"
 
 #include <QCursor>
 #include <QFont>
 #include <QPointer>
 #include <QRect>
-#include <QString>
-#include <QStringList>
 #include <QWidget>
-#include <optional>
-
-class QPainter;
 
 namespace rt {
 
+class ControlView;
 class Form;
-class FormWindow;
-
-enum class Align { Left, Right, Center };
-Qt::Alignment horizontalAlignment(Align a);
-enum class ShapeKind { Rectangle, Oval };
-
-class Control;
-
-// One row of a window's control table. Designated initialisers must follow
-// this order; leave out what the table leaves at the default.
-struct ControlDef {
-    QString name{};
-    Control* container = nullptr;         // nullptr: the window (menus: the parent menu)
-    float left = 0, top = 0, width = 0, height = 0;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // lines
-    QString caption{};                      // caption, or text of text and combo boxes
-    const char* picture = nullptr;
-    QStringList items{};                    // list and combo items, tab captions
-    bool visible = true;
-    bool enabled = true;
-    int tabIndex = -1;
-    bool graphical = false;               // command button with a picture above its caption
-    bool isDefault = false;               // Enter presses it
-    bool cancel = false;                  // Esc presses it
-    int value = 0;                        // check box, option button, slider
-    int min = 0, max = 10;                // slider
-    int interval = 0;                     // timer, milliseconds
-    Align alignment = Align::Left;
-    bool transparent = false;             // BackStyle transparent
-    std::optional<bool> border{};           // single-line border; unset: the kind's default
-    uint32_t backColor = kNoColor;
-    uint32_t foreColor = kNoColor;
-    uint32_t borderColor = kNoColor;
-    uint32_t fillColor = 0;
-    bool filled = false;                  // shape with an opaque fill
-    ShapeKind shape = ShapeKind::Rectangle;
-    FontDef font{};
-    QString toolTip{};
-    const char* mouseIcon = nullptr;      // custom mouse pointer
-    int hotX = 0, hotY = 0;               // its hot spot, pixels
-    bool stretch = false;                 // image drawn to the control's size
-    char shortcut = 0;                    // menu: Ctrl + this letter
-    bool checked = false;                 // menu
-};
 
 // A control of a window. Each kind derives from this and answers for itself
-// what the view and the input routing need to know of it: how it is drawn or
-// which widget stands for it, how that widget follows the state, and what its
-// access key does. Nothing outside a kind asks which kind a control is.
+// what the input routing needs to know of it, what its access key does, and
+// which view shows it (runtime/kinds/control_view.h). Nothing outside a kind
+// asks which kind a control is.
 class Control {
 public:
     Control(Form* form, ControlDef def);
@@ -115,8 +67,8 @@ public:
     KeyProc KeyPress;
 
     // ---- for the runtime: no hidden load here ----
-    ControlDef& state() { return cur_; }
-    const ControlDef& state() const { return cur_; }
+    ControlState& state() { return cur_; }
+    const ControlState& state() const { return cur_; }
     QWidget* widget() const { return widget_; }
     void setWidget(QWidget* w) { widget_ = w; }
     // Painted by its container, behind the windowed controls.
@@ -130,37 +82,24 @@ public:
     // A push button: Enter presses the focused one, and only buttons are a
     // window's default or cancel button.
     virtual bool isButton() const { return false; }
+    // Whether this kind takes the focus at all.
+    virtual bool focusable() const { return false; }
     bool canTakeFocus() const;
     bool shownOnScreen() const;   // itself and every container visible
     QRect pixelRect() const;      // within its container
-    Picture currentPicture() const { return picture_; }
+    Picture currentPicture() const { return cur_.picture; }
     // Its own font, else its window's.
     QFont screenFont() const;
     // The caption as drawn: the symbols of a symbol font, no access-key marks.
     QString shownCaption() const;
     // Its own mouse pointer; only for a control that has one.
     QCursor mouseCursor() const;
-    virtual void resetState();
+    void resetState();
     // Pushes the state to the view when there is one.
     void refresh();
-
-    // ---- the view of the control, built when its window loads ----
-    virtual void buildView(FormWindow&) {}
-    // Brings the view in step with the state.
-    virtual void syncView(FormWindow&) {}
-    // A lightweight control draws itself on its container's surface.
-    virtual void paint(QPainter&) const {}
-    // A container draws its own surface, under what it holds.
-    virtual void paintSurface(QPainter&, const QWidget&) const {}
-    // Gets ready for the first paint while the window system maps the window:
-    // the fonts of what shows are loaded and labels laid out.
-    virtual void prepareFirstPaint() const;
-    // Gets ready, long before its window opens, for what the window's first
-    // paint would pay for the first time: its font loaded and the glyphs of
-    // its caption drawn once. Reads the state, changes nothing of it.
-    virtual void prepareAhead() const;
-    // A picture to draw on as on a window of the screen, for prepareAhead.
-    static QImage surfaceLikeAWindow(QSize size);
+    // What shows the control in its window. Not part of its state: a const
+    // control still builds, paints and gets its view ready.
+    virtual ControlView& view() const = 0;
 
     // ---- keys ----
     // The letter that with Alt acts on this control, or a null QChar.
@@ -173,16 +112,13 @@ public:
 
 protected:
     void touch();                 // loads the window when needed
-    // Whether this kind takes the focus at all.
-    virtual bool focusable() const { return false; }
     // Gives the focus to the control that follows this one in tab order.
     void passFocusOn();
-    Picture picture_;
 
 private:
     Form* form_;
-    ControlDef def_;
-    ControlDef cur_;
+    const ControlDef def_;
+    ControlState cur_;
     QPointer<QWidget> widget_;
 };
 

@@ -37,7 +37,7 @@ private:
             listed_ = true;
         }
         if (const Control* c = nextControl()) {
-            c->prepareAhead();
+            c->view().prepareAhead();
             timer_.start(0);   // the next one once pending events are handled
         } else {
             deleteLater();

@@ -65,7 +65,7 @@ Control* menuWithShortcut(Form* form, QChar letter)
 Control* buttonFor(Form* form, bool ControlDef::*role)
 {
     for (Control* c : form->controls())
-        if (c->isButton() && c->state().*role && c->shownOnScreen() && c->state().enabled)
+        if (c->isButton() && c->stored().*role && c->shownOnScreen() && c->state().enabled)
             return c;
     return nullptr;
 }

@@ -99,7 +99,7 @@ void FormWindow::build()
     client_ = new ContainerWidget(form_, nullptr, this);
 
     for (Control* c : form_->controls())
-        c->buildView(*this);
+        c->view().build(*this);
     for (Control* c : form_->controls())
         sync(*c);
     restack();
@@ -124,7 +124,7 @@ void FormWindow::buildMenuBar()
 void FormWindow::sync(Control& c)
 {
     if (!dismantled_)
-        c.syncView(*this);
+        c.view().sync(*this);
 }
 
 void FormWindow::restack()
@@ -143,8 +143,8 @@ void FormWindow::setTabOrder()
         if (c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
             order.push_back(c);
     std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) {
-        const int ia = a->state().tabIndex < 0 ? 1 << 20 : a->state().tabIndex;
-        const int ib = b->state().tabIndex < 0 ? 1 << 20 : b->state().tabIndex;
+        const int ia = a->stored().tabIndex < 0 ? 1 << 20 : a->stored().tabIndex;
+        const int ib = b->stored().tabIndex < 0 ? 1 << 20 : b->stored().tabIndex;
         return ia < ib;
     });
     for (size_t i = 1; i < order.size(); ++i)
@@ -217,14 +217,14 @@ void FormWindow::present(bool firstTime)
     // first paint.
     for (const Control* c : form_->controls())
         if (c->shownOnScreen() && c->pixelRect().isValid())
-            c->prepareFirstPaint();
+            c->view().prepareFirstPaint();
     if (!firstTime)
         return;
     Control* best = nullptr;
     for (Control* c : form_->controls())
         if (c->widget() && c->canTakeFocus() &&
-            (!best || (c->state().tabIndex >= 0 &&
-                       (best->state().tabIndex < 0 || c->state().tabIndex < best->state().tabIndex))))
+            (!best || (c->stored().tabIndex >= 0 &&
+                       (best->stored().tabIndex < 0 || c->stored().tabIndex < best->stored().tabIndex))))
             best = c;
     if (best)
         focusControl(*best);

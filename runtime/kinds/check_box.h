@@ -1,7 +1,6 @@
 #pragma once
+#include "runtime/kinds/check_box_view.h"
 #include "runtime/kinds/windowed.h"
-
-class QCheckBox;
 
 namespace rt {
 
@@ -15,13 +14,10 @@ public:
 
     // Its access key turns it over.
     bool pressAccessKey() override;
-
-protected:
-    QWidget* createWidget(FormWindow& window, QWidget* parent) override;
-    void syncWidget() override;
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QCheckBox> box_;
+    mutable CheckBoxView view_{*this};
 };
 
 } // namespace rt

@@ -1,7 +1,6 @@
 #pragma once
+#include "runtime/kinds/combo_box_view.h"
 #include "runtime/kinds/windowed.h"
-
-class QComboBox;
 
 namespace rt {
 
@@ -12,17 +11,10 @@ public:
     void setText(const QString& t);
     QStringList list();
     int listIndex();   // -1: none
-    // Also makes one combo box of the kind once: Qt's first one costs a
-    // millisecond more than the next.
-    void prepareAhead() const override;
-
-protected:
-    QWidget* createWidget(FormWindow& window, QWidget* parent) override;
-    void syncWidget() override;
-    bool usesWindowColours() const override { return true; }
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QComboBox> combo_;
+    mutable ComboBoxView view_{*this};
 };
 
 } // namespace rt

@@ -1,19 +1,13 @@
 #include "runtime/kinds/command_button.h"
 
-#include "runtime/caption.h"
 #include "runtime/program.h"
-#include "runtime/view.h"
-
-#include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace rt {
 
 QString CommandButton::caption() { touch(); return state().caption; }
 void CommandButton::setCaption(const QString& c) { touch(); state().caption = c; refresh(); }
-Picture CommandButton::picture() { touch(); return picture_; }
-void CommandButton::setPicture(Picture p) { touch(); picture_ = std::move(p); refresh(); }
+Picture CommandButton::picture() { touch(); return state().picture; }
+void CommandButton::setPicture(Picture p) { touch(); state().picture = std::move(p); refresh(); }
 
 void CommandButton::setValue(bool v)
 {
@@ -30,97 +24,4 @@ bool CommandButton::pressAccessKey()
     return true;
 }
 
-namespace {
-
-// A command button; the graphical style shows its picture above its caption.
-class ButtonWidget : public QPushButton {
-    Q_OBJECT
-public:
-    ButtonWidget(const Control* c, QWidget* parent) : QPushButton(parent), control_(c)
-    {
-        setAutoDefault(false);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    const Control* control_;
-};
-
-void ButtonWidget::paintEvent(QPaintEvent* e)
-{
-    // A button of an unloaded window no longer stands for its control.
-    if (control_->widget() != this) {
-        QPushButton::paintEvent(e);
-        return;
-    }
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.text.clear();
-    opt.icon = QIcon();
-    p.drawControl(QStyle::CE_PushButtonBevel, opt);
-
-    const bool down = isDown();
-    const QFontMetrics fm(font());
-    const ControlDef& s = control_->state();
-    const QString caption = isSymbolFont(s.font) ? symbolText(s.caption) : s.caption;
-    QRect area = rect().adjusted(3, 3, -3, -3);
-    if (down)
-        area.translate(1, 1);
-    QRect textRect = area;
-    if (s.graphical) {
-        // The caption at the bottom, over as many lines as it needs; the
-        // picture centred in what is left above it.
-        const QString plain = plainCaption(caption);
-        const int textH = plain.isEmpty() ? 0
-            : fm.boundingRect(QRect(0, 0, area.width(), area.height()), Qt::TextWordWrap | Qt::AlignHCenter, plain).height();
-        textRect = QRect(area.left(), area.bottom() + 1 - textH, area.width(), textH);
-        if (Picture pic = control_->currentPicture(); pic && !pic->image().isNull()) {
-            const QSize sz = pic->size();
-            const int top = area.top() + std::max(0, (textRect.top() - area.top() - sz.height()) / 2);
-            p.drawImage(QPoint(area.left() + (area.width() - sz.width()) / 2, top), pic->image());
-        }
-    }
-    // A caption too wide for the button goes on over several lines, centred.
-    const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
-    if (isEnabled()) {
-        p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(textRect, flags, caption);
-    } else {
-        // The embossed grey of a disabled caption.
-        p.setPen(palette().color(QPalette::Light));
-        p.drawText(textRect.translated(1, 1), flags, caption);
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawText(textRect, flags, caption);
-    }
-    if (hasFocus()) {
-        QStyleOptionFocusRect fr;
-        fr.initFrom(this);
-        fr.rect = rect().adjusted(4, 4, -4, -4);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
-    }
-}
-
-} // namespace
-
-QWidget* CommandButton::createWidget(FormWindow& window, QWidget* parent)
-{
-    button_ = new ButtonWidget(this, parent);
-    QObject::connect(button_, &QPushButton::clicked, &window, [this] { Program::instance().dispatch(Click); });
-    return button_;
-}
-
-void CommandButton::syncWidget()
-{
-    const ControlDef& s = state();
-    // The widget paints the caption itself; the text keeps the access key.
-    button_->setText(isSymbolFont(s.font) ? symbolText(s.caption) : s.caption);
-    button_->update();
-}
-
 } // namespace rt
-
-#include "command_button.moc"

@@ -1,7 +1,6 @@
 #pragma once
+#include "runtime/kinds/command_button_view.h"
 #include "runtime/kinds/windowed.h"
-
-class QPushButton;
 
 namespace rt {
 
@@ -17,13 +16,10 @@ public:
 
     bool isButton() const override { return true; }
     bool pressAccessKey() override;
-
-protected:
-    QWidget* createWidget(FormWindow& window, QWidget* parent) override;
-    void syncWidget() override;
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QPushButton> button_;
+    mutable CommandButtonView view_{*this};
 };
 
 } // namespace rt

@@ -1,10 +1,5 @@
 #include "runtime/kinds/frame.h"
 
-#include "runtime/caption.h"
-
-#include <QPainter>
-#include <qdrawutil.h>
-
 namespace rt {
 
 QString Frame::caption() { touch(); return state().caption; }
@@ -13,23 +8,6 @@ bool Frame::pressAccessKey()
 {
     passFocusOn();
     return true;
-}
-
-void Frame::paintSurface(QPainter& p, const QWidget& surface) const
-{
-    const ControlDef& s = state();
-    const QFont font = screenFont();
-    const QFontMetrics fm(font);
-    const int top = fm.height() / 2;
-    qDrawShadeRect(&p, QRect(0, top, surface.width(), surface.height() - top), surface.palette(), true, 1, 0);
-    const QString text = plainCaption(s.caption);
-    if (!text.isEmpty()) {
-        p.setFont(font);
-        const QRect tr(7, 0, fm.horizontalAdvance(text) + 4, fm.height());
-        p.fillRect(tr, toQColor(s.backColor, kButtonFace));
-        p.setPen(toQColor(s.foreColor, kButtonText));
-        p.drawText(tr, Qt::AlignCenter, text);
-    }
 }
 
 } // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 #include "runtime/kinds/container_control.h"
+#include "runtime/kinds/frame_view.h"
 
 namespace rt {
 
@@ -9,12 +10,13 @@ public:
     using ContainerControl::ContainerControl;
     QString caption();
 
-    void paintSurface(QPainter& p, const QWidget& surface) const override;
+    bool focusable() const override { return false; }
     // Its access key moves the focus on to the control after it.
     bool pressAccessKey() override;
+    ControlView& view() const override { return view_; }
 
-protected:
-    bool focusable() const override { return false; }
+private:
+    mutable FrameView view_{*this};
 };
 
 } // namespace rt

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/kinds/image_view.h"
 #include "runtime/kinds/lightweight.h"
 
 namespace rt {
@@ -11,7 +12,10 @@ public:
     void setPicture(Picture p);
 
     bool takesMouse() const override { return true; }
-    void paint(QPainter& p) const override;
+    ControlView& view() const override { return view_; }
+
+private:
+    mutable ImageView view_{*this};
 };
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds no widget stands for: labels, images, shapes and lines. Their
-// container paints them, behind the windowed controls, as the old platform did.
+// container paints them, behind the windowed controls, as the old platform
+// did (their views: lightweight_view.h).
 #include "runtime/control.h"
 
 namespace rt {
@@ -9,8 +10,6 @@ class LightweightControl : public Control {
 public:
     using Control::Control;
     bool isLightweight() const override { return true; }
-    // A change repaints the container.
-    void syncView(FormWindow& window) override;
 };
 
 } // namespace rt

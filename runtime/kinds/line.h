@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/kinds/line_view.h"
 #include "runtime/kinds/lightweight.h"
 
 namespace rt {
@@ -7,7 +8,10 @@ namespace rt {
 class Line : public LightweightControl {
 public:
     using LightweightControl::LightweightControl;
-    void paint(QPainter& p) const override;
+    ControlView& view() const override { return view_; }
+
+private:
+    mutable LineView view_{*this};
 };
 
 } // namespace rt

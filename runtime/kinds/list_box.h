@@ -1,7 +1,6 @@
 #pragma once
+#include "runtime/kinds/list_box_view.h"
 #include "runtime/kinds/windowed.h"
-
-class QListWidget;
 
 namespace rt {
 
@@ -13,14 +12,10 @@ public:
     QStringList list();
     int listIndex();
     void setListIndex(int i);
-
-protected:
-    QWidget* createWidget(FormWindow& window, QWidget* parent) override;
-    void syncWidget() override;
-    bool usesWindowColours() const override { return true; }
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QListWidget> list_;
+    mutable ListBoxView view_{*this};
 };
 
 } // namespace rt

@@ -3,9 +3,7 @@
 // or a separator ("-"). The items stand in the table in menu order, each
 // after the menu it belongs to.
 #include "runtime/control.h"
-
-class QAction;
-class QMenu;
+#include "runtime/kinds/menu_view.h"
 
 namespace rt {
 
@@ -19,15 +17,13 @@ public:
     bool isSeparator() const { return stored().caption == QLatin1String("-"); }
 
     bool isMenuItem() const override { return true; }
-    void buildView(FormWindow& window) override;
-    void syncView(FormWindow& window) override;
     // Its "&" letter belongs to the menu bar, not to the window's access keys.
     QChar accessKey() const override { return QChar(); }
     bool answersShortcut(QChar letter) const override;
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QMenu> submenu_;   // for an item with items of its own
-    QPointer<QAction> action_;
+    mutable MenuView view_{*this};
 };
 
 } // namespace rt

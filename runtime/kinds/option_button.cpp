@@ -1,10 +1,6 @@
 #include "runtime/kinds/option_button.h"
 
-#include "runtime/kinds/whole_area_button.h"
 #include "runtime/program.h"
-#include "runtime/view.h"
-
-#include <QRadioButton>
 
 namespace rt {
 
@@ -31,23 +27,6 @@ bool OptionButton::pressAccessKey()
 {
     Program::instance().dispatch([this] { setValue(true); });
     return true;
-}
-
-QWidget* OptionButton::createWidget(FormWindow& window, QWidget* parent)
-{
-    button_ = new WholeAreaButton<QRadioButton>(parent);
-    QObject::connect(button_, &QRadioButton::toggled, &window, [this](bool on) { state().value = on ? 1 : 0; });
-    QObject::connect(button_, &QRadioButton::clicked, &window, [this](bool on) {
-        if (on)
-            Program::instance().dispatch(Click);
-    });
-    return button_;
-}
-
-void OptionButton::syncWidget()
-{
-    button_->setText(state().caption);
-    button_->setChecked(state().value != 0);
 }
 
 } // namespace rt

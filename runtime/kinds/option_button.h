@@ -1,7 +1,6 @@
 #pragma once
+#include "runtime/kinds/option_button_view.h"
 #include "runtime/kinds/windowed.h"
-
-class QRadioButton;
 
 namespace rt {
 
@@ -14,13 +13,10 @@ public:
 
     // Its access key chooses it.
     bool pressAccessKey() override;
-
-protected:
-    QWidget* createWidget(FormWindow& window, QWidget* parent) override;
-    void syncWidget() override;
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QRadioButton> button_;
+    mutable OptionButtonView view_{*this};
 };
 
 } // namespace rt

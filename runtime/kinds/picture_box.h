@@ -1,5 +1,6 @@
 #pragma once
 #include "runtime/kinds/container_control.h"
+#include "runtime/kinds/picture_box_view.h"
 
 namespace rt {
 
@@ -9,8 +10,10 @@ public:
     using ContainerControl::ContainerControl;
     Picture picture();
     void setPicture(Picture p);
+    ControlView& view() const override { return view_; }
 
-    void paintSurface(QPainter& p, const QWidget& surface) const override;
+private:
+    mutable PictureBoxView view_{*this};
 };
 
 } // namespace rt

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/kinds/shape_view.h"
 #include "runtime/kinds/lightweight.h"
 
 namespace rt {
@@ -7,7 +8,10 @@ namespace rt {
 class Shape : public LightweightControl {
 public:
     using LightweightControl::LightweightControl;
-    void paint(QPainter& p) const override;
+    ControlView& view() const override { return view_; }
+
+private:
+    mutable ShapeView view_{*this};
 };
 
 } // namespace rt

@@ -1,7 +1,6 @@
 #pragma once
+#include "runtime/kinds/slider_view.h"
 #include "runtime/kinds/windowed.h"
-
-class QSlider;
 
 namespace rt {
 
@@ -12,13 +11,10 @@ public:
     int value();
     void setValue(int v);
     Proc Scroll;
-
-protected:
-    QWidget* createWidget(FormWindow& window, QWidget* parent) override;
-    void syncWidget() override;
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QSlider> slider_;
+    mutable SliderView view_{*this};
 };
 
 } // namespace rt

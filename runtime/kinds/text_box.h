@@ -1,7 +1,6 @@
 #pragma once
+#include "runtime/kinds/text_box_view.h"
 #include "runtime/kinds/windowed.h"
-
-class QLineEdit;
 
 namespace rt {
 
@@ -10,14 +9,10 @@ public:
     using WindowedControl::WindowedControl;
     QString text();
     void setText(const QString& t);
-
-protected:
-    QWidget* createWidget(FormWindow& window, QWidget* parent) override;
-    void syncWidget() override;
-    bool usesWindowColours() const override { return true; }
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QLineEdit> edit_;
+    mutable TextBoxView view_{*this};
 };
 
 } // namespace rt

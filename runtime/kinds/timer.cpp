@@ -1,9 +1,6 @@
 #include "runtime/kinds/timer.h"
 
 #include "runtime/program.h"
-#include "runtime/view.h"
-
-#include <QTimer>
 
 namespace rt {
 
@@ -19,25 +16,6 @@ void Timer::tick()
 {
     if (running() && Tick)
         Program::instance().dispatchTick(Tick);
-}
-
-void Timer::buildView(FormWindow& window)
-{
-    // The window owns the clock: unloading stops it and cuts it off.
-    clock_ = new QTimer(&window);
-    QObject::connect(clock_, &QTimer::timeout, &window, [this] { tick(); });
-}
-
-void Timer::syncView(FormWindow&)
-{
-    if (!clock_)
-        return;
-    if (running() && Program::instance().clockDrivesTimers()) {
-        if (!clock_->isActive() || clock_->interval() != state().interval)
-            clock_->start(state().interval);
-    } else {
-        clock_->stop();
-    }
 }
 
 } // namespace rt

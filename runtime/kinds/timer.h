@@ -1,8 +1,7 @@
 #pragma once
-// A timer: its interval and enabled state in the model, a QTimer in the view.
+// A timer: its interval and enabled state in the model, a clock in the view.
 #include "runtime/control.h"
-
-class QTimer;
+#include "runtime/kinds/timer_view.h"
 
 namespace rt {
 
@@ -17,13 +16,10 @@ public:
     // and the timer enabled with an interval.
     void tick();
     bool running() const;   // no hidden load
-
-    void buildView(FormWindow& window) override;
-    // Runs the clock while the timer runs, unless the program ticks it by hand.
-    void syncView(FormWindow& window) override;
+    ControlView& view() const override { return view_; }
 
 private:
-    QPointer<QTimer> clock_;
+    mutable TimerView view_{*this};
 };
 
 } // namespace rt

@@ -1,8 +1,6 @@
 #pragma once
 // The kinds a widget of their own stands for: buttons, boxes, lists, frames,
-// picture boxes, tab strips, sliders. The widget is made at load by the kind,
-// and follows the state in what every such widget shares (place, colours,
-// font, tip, enabled, shown) and in what the kind adds.
+// picture boxes, tab strips, sliders (their views: windowed_view.h).
 #include "runtime/control.h"
 
 namespace rt {
@@ -10,19 +8,7 @@ namespace rt {
 class WindowedControl : public Control {
 public:
     using Control::Control;
-    void buildView(FormWindow& window) override;
-    void syncView(FormWindow& window) override;
-
-protected:
     bool focusable() const override { return true; }
-    // Makes the widget, wired to the model; `window` is the context of every
-    // connection, so that unloading cuts them all.
-    virtual QWidget* createWidget(FormWindow& window, QWidget* parent) = 0;
-    // What the kind's widget shows beyond what every widget shares.
-    virtual void syncWidget();
-    // An edit or list box: white with black text unless told otherwise, and
-    // its text greyed when disabled. Other kinds are button-coloured.
-    virtual bool usesWindowColours() const { return false; }
 };
 
 } // namespace rt

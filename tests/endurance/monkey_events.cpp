@@ -153,8 +153,8 @@ void Monkey::keyEvent()
                 const QChar access = c->accessKey();
                 if (!menus && access.isLetter())
                     known += access;
-                if (menus && c->isMenuItem() && c->state().shortcut)
-                    known += QChar(QLatin1Char(c->state().shortcut)).toLower();
+                if (menus && c->isMenuItem() && c->stored().shortcut)
+                    known += QChar(QLatin1Char(c->stored().shortcut)).toLower();
             }
         }
         if (!known.isEmpty() && chance(50))

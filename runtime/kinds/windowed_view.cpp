@@ -1,43 +1,45 @@
-#include "runtime/kinds/windowed.h"
+#include "runtime/kinds/windowed_view.h"
 
 #include "runtime/view.h"
 
 namespace rt {
 
-void WindowedControl::buildView(FormWindow& window)
+void WindowedView::build(FormWindow& window)
 {
-    if (widget())
+    Control& c = control();
+    if (c.widget())
         return;
     QWidget* parent = window.client();
-    if (Control* holder = container()) {
-        holder->buildView(window);
+    if (Control* holder = c.container()) {
+        holder->view().build(window);
         if (holder->widget())
             parent = holder->widget();
     }
     QWidget* w = createWidget(window, parent);
-    if (state().mouseIcon)
-        w->setCursor(mouseCursor());
-    FormWindow::standFor(w, this);
+    if (c.stored().mouseIcon)
+        w->setCursor(c.mouseCursor());
+    FormWindow::standFor(w, &c);
     w->setMouseTracking(true);
     // The wheel never gives the focus: it turns only the control that has it.
     if (w->focusPolicy() == Qt::WheelFocus)
         w->setFocusPolicy(Qt::StrongFocus);
-    setWidget(w);
+    c.setWidget(w);
 }
 
-void WindowedControl::syncView(FormWindow&)
+void WindowedView::sync(FormWindow&)
 {
-    QWidget* w = widget();
+    const Control& c = control();
+    QWidget* w = c.widget();
     if (!w)
         return;
-    const ControlDef& s = state();
+    const ControlState& s = c.state();
     const QSignalBlocker block(w);
-    w->setGeometry(pixelRect());
+    w->setGeometry(c.pixelRect());
     w->setEnabled(s.enabled);
     w->setToolTip(s.toolTip);
     // Only a font other than the one it has: setting a combo box's font
     // makes its drop-down list at once.
-    if (const QFont font = screenFont(); w->font() != font)
+    if (const QFont font = c.screenFont(); w->font() != font)
         w->setFont(font);
     QPalette pal = w->palette();
     const bool editLike = usesWindowColours();
@@ -55,6 +57,6 @@ void WindowedControl::syncView(FormWindow&)
     w->setVisible(s.visible);
 }
 
-void WindowedControl::syncWidget() { widget()->update(); }
+void WindowedView::syncWidget() { control().widget()->update(); }
 
 } // namespace rt

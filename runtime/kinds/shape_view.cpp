@@ -1,13 +1,15 @@
-#include "runtime/kinds/shape.h"
+#include "runtime/kinds/shape_view.h"
+
+#include "runtime/control.h"
 
 #include <QPainter>
 
 namespace rt {
 
-void Shape::paint(QPainter& p) const
+void ShapeView::paint(QPainter& p) const
 {
-    const ControlDef& s = state();
-    const QRect r = pixelRect();
+    const ControlDef& s = control().stored();
+    const QRect r = control().pixelRect();
     if (r.width() <= 0 || r.height() <= 0)
         return;
     p.save();
