@@ -25,6 +25,10 @@ bool parkedIn(const QString& folderPrefix) { return rt::dir(folderPrefix + kPark
 
 QString programFolder() { return rt::appPath() + QLatin1Char('/'); }
 
+// The tip window parks its file in the program's directory: looking there
+// too keeps the way back reachable whatever the current directory is.
+bool tipsParked() { return parkedIn(QString()) || parkedIn(programFolder()); }
+
 void startHelpViewer()
 {
     if (!rt::services().launcher->start(rt::appPath() + QStringLiteral("/lumivex-help"),
@@ -85,9 +89,7 @@ Form1::Form1()
 
 void Form1::Form_Load()
 {
-    // The tip window parks its file in the program's directory: looking there
-    // too keeps the way back reachable whatever the current directory is.
-    if (parkedIn(QString()) || parkedIn(programFolder()))
+    if (tipsParked())
         mnuTips.setEnabled(true);
     rt::playSound(QStringLiteral("Vexlum.wav"));
 }
@@ -196,7 +198,7 @@ void Form1::mnuTips_Click()
     }
     // Another copy of the program may have brought the tips back meanwhile:
     // the item stays only while there is something left to bring back.
-    mnuTips.setEnabled(parkedIn(QString()) || parkedIn(programFolder()));
+    mnuTips.setEnabled(tipsParked());
 }
 
 // ---- Spaceship, exit door and the quit ----
