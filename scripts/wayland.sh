@@ -11,7 +11,8 @@ mkdir -p "$shots"
 shots="$(cd "$shots" && pwd)"
 export LC_ALL=fr_FR.UTF-8
 # The real-desktop checks' own way to stop a program and clear its copy of
-# the run directory (stop, alive); starting, failing and pictures differ here.
+# the run directory (stop, alive), and a window's place (rect); starting,
+# failing and pictures differ here.
 source "$(dirname "$0")/desktop/lib.sh" "$run_dir" "$shots"
 
 runtime=""
@@ -127,13 +128,6 @@ stays_up() {
     fail "reported a failure"
 }
 
-# client_box ID: "x y width height" of the window's client area.
-client_box() {
-  DISPLAY="$x_display" xwininfo -id "$1" | awk '
-    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-
 # through_x TITLE...: each title an X window on screen, no Wayland window.
 through_x() {
   local title
@@ -159,8 +153,8 @@ tip_over_main() {
   local main tip mx my mw mh tx ty
   main="$(x_window 'Lumivex v2.2')" && tip="$(x_window 'Le truc du jour')" || fail "windows gone"
   for _ in $(seq 1 50); do
-    read -r mx my mw mh < <(client_box "$main")
-    read -r tx ty _ _ < <(client_box "$tip")
+    read -r mx my mw mh < <(DISPLAY="$x_display" rect "$main")
+    read -r tx ty _ _ < <(DISPLAY="$x_display" rect "$tip")
     ((tx >= mx && tx < mx + mw && ty >= my && ty < my + mh)) && return 0
     sleep 0.1
   done
