@@ -178,7 +178,7 @@ public:
         const QRect available = window.screen()->availableGeometry();
         // A title bar and thin borders: what window managers commonly draw.
         const QMargins guess(6, 32, 6, 6);
-        if (available.size().shrunkBy(guess).expandedTo(kViewerSize) == available.size().shrunkBy(guess))
+        if (kViewerSize.boundedTo(available.size().shrunkBy(guess)) == kViewerSize)
             window.resize(kViewerSize);
         else
             window.setGeometry(fitted(kViewerSize, available, guess));
