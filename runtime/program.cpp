@@ -14,6 +14,8 @@ void Program::dispatch(const Proc& proc)
 {
     if (ended_)
         return;
+    if (depth_ == 0)
+        ++procedures_;
     ++depth_;
     try {
         if (proc)

@@ -38,6 +38,9 @@ public:
     // A timer tick: dropped while a procedure runs (ticks never interrupt one).
     void dispatchTick(const Proc& proc);
     int depth() const { return depth_; }
+    // Counts the outermost procedures begun: what one procedure does to a
+    // window (the steps of a slide, say) shares its number.
+    unsigned procedureNumber() const { return procedures_; }
 
     // While a message box is up, the box alone takes input: no window of the
     // program acts on the mouse or the keyboard, and none closes.
@@ -97,6 +100,7 @@ private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<Form*> order_;
     int depth_ = 0;
+    unsigned procedures_ = 0;
     int boxes_ = 0;
     unsigned boxesRaised_ = 0;
     bool ended_ = false;

@@ -186,8 +186,10 @@ void FormWindow::applyGeometry()
         menuBar_->setGeometry(0, 0, size.width(), kMenuBarPx);
     client_->setGeometry(0, menuBarHeight(), std::max(client.width(), toPx(form_->def().clientWidth)),
                          std::max(client.height(), toPx(form_->def().clientHeight)));
-    if (onScreen && geometry() != before)
-        wm::awaitGeometry(this, geometry().size() != before.size());
+    // Where the window manager keeps the window from going, the rest of the
+    // procedure's steps go on at once.
+    if (onScreen && geometry() != before && patience_.waitFor(Program::instance().procedureNumber()))
+        patience_.heard(wm::awaitGeometry(this, geometry().size() != before.size()));
 }
 
 void FormWindow::present(bool firstTime)
@@ -202,13 +204,14 @@ void FormWindow::present(bool firstTime)
         setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(icon)->image())));
     const bool mapping = !isVisible();
     const FormDef& d = form_->def();
-    if (mapping && (!d.showInTaskbar || d.border == Border::FixedToolWindow))
-        wm::keepOutOfTaskbar(this);
+    if (mapping) {
+        wm::beforeMap(this);
+        if (!d.showInTaskbar || d.border == Border::FixedToolWindow)
+            wm::keepOutOfTaskbar(this);
+    }
     show();
     if (mapping)
         wm::watch(this);
-    if (owner())
-        wm::applyOwner(this);
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
         activateWindow();

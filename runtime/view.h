@@ -5,6 +5,7 @@
 // area, stacks the controls, orders the tab keys and places itself.
 #include "runtime/container.h"
 #include "runtime/form.h"
+#include "runtime/move_patience.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -69,6 +70,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     bool dismantled_ = false;
     QPointer<FormWindow> owner_;
+    MovePatience patience_;
 };
 
 } // namespace rt

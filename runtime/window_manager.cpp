@@ -136,15 +136,10 @@ void keepOutOfTaskbar(QWidget* w)
                         states.data());
 }
 
-void setOwner(QWidget* w, QWidget* owner)
-{
-    QWindow* handle = handleOf(w);
-    handle->setTransientParent(owner ? handleOf(owner) : nullptr);
-    if (w->isVisible())
-        applyOwner(w);
-}
+namespace {
 
-void applyOwner(QWidget* w)
+// The owner hint of a window on screen, written or cleared at once.
+void writeOwner(QWidget* w)
 {
     xcb_connection_t* c = qtConnection();
     if (!c || !w->windowHandle())
@@ -160,6 +155,39 @@ void applyOwner(QWidget* w)
     xcb_flush(c);
 }
 
+} // namespace
+
+void setOwner(QWidget* w, QWidget* owner)
+{
+    QWindow* handle = handleOf(w);
+    handle->setTransientParent(owner ? handleOf(owner) : nullptr);
+    if (w->isVisible())
+        writeOwner(w);
+}
+
+void beforeMap(QWidget* w)
+{
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return;
+    QWindow* handle = handleOf(w);
+    // As it maps a window, Qt writes the owner hint of the kinds of window it
+    // takes for dialogs and clears it for the others; with no owner, it would
+    // name the program as a whole. So a window with an owner maps as a
+    // dialog to Qt...
+    const bool owned = handle->transientParent() != nullptr;
+    const Qt::WindowType type = owned ? Qt::Dialog : Qt::Window;
+    if (handle->type() != type)
+        handle->setFlags((handle->flags() & ~Qt::WindowType_Mask) | type);
+    if (!owned)
+        return;
+    // ...and stays a normal window to the window manager: the same frame,
+    // the same buttons, the same place among the others.
+    const xcb_atom_t normal = atom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atom(c, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &normal);
+}
+
 void watch(QWidget* w)
 {
     xcb_connection_t* c = listener();
@@ -170,23 +198,25 @@ void watch(QWidget* w)
     xcb_flush(c);
 }
 
-void awaitGeometry(QWidget* w, bool resized)
+WmAnswer awaitGeometry(QWidget* w, bool resized)
 {
     xcb_connection_t* qt = qtConnection();
     xcb_connection_t* c = listener();
     if (!qt || !c || !w->windowHandle())
-        return;
-    // A window manager that stopped answering is not waited for again and
-    // again: after a few silent requests the wait shrinks until it answers.
-    static int silent = 0;
-    const qint64 bound = silent >= 3 ? 10 : 100;
+        return WmAnswer::Given;  // no window system to hear from
+    // The longest a step waits for a word, and for a better word once the
+    // manager has answered with a place of its own (its next answers, if
+    // any, come at once).
+    constexpr qint64 kSilence = 100;
+    constexpr qint64 kAfterOwnChoice = 15;
     const auto win = xcb_window_t(w->winId());
     const QRect want = nativeRect(w);
     xcb_flush(qt);
     const bool framed = reparented(c, win);
     QElapsedTimer clock;
     clock.start();
-    qint64 deadline = bound;
+    qint64 deadline = kSilence;
+    bool ownChoice = false;
     for (;;) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
             const bool synthetic = e->response_type & 0x80;
@@ -195,24 +225,19 @@ void awaitGeometry(QWidget* w, bool resized)
                 const auto* ce = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
                 if (ce->window == win) {
                     done = gives(*ce, synthetic, framed, want, resized);
-                    // The manager answered with a geometry of its own choosing
-                    // (kept on screen, say): what it does next comes at once.
-                    if (!done && synthetic)
-                        deadline = std::min(deadline, clock.elapsed() + 15);
+                    if (!done && synthetic && !ownChoice) {
+                        ownChoice = true;
+                        deadline = std::min(deadline, clock.elapsed() + kAfterOwnChoice);
+                    }
                 }
             }
             free(e);
-            if (done) {
-                silent = 0;
-                return;
-            }
+            if (done)
+                return WmAnswer::Given;
         }
         const qint64 left = deadline - clock.elapsed();
-        if (left <= 0 || xcb_connection_has_error(c)) {
-            if (deadline == bound)
-                ++silent;
-            return;
-        }
+        if (left <= 0 || xcb_connection_has_error(c))
+            return ownChoice ? WmAnswer::Refused : WmAnswer::Silent;
         pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
         ::poll(&p, 1, int(left));
     }

@@ -3,7 +3,7 @@
 # and the French locale that the program is at home in.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev locales
-          xvfb xauth x11-utils xdotool wmctrl openbox fonts-liberation fonts-dejavu fonts-urw-base35 imagemagick
+          xvfb xauth x11-utils xdotool wmctrl xtrace openbox fonts-liberation fonts-dejavu fonts-urw-base35 imagemagick
           clang libclang-rt-14-dev weston xwayland qt6-wayland)
 # The second window manager of the desktop checks; its recommendations are a
 # whole desktop.

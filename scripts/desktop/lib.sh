@@ -184,6 +184,25 @@ heard() {
   rm -f "$heard"
 }
 
+# travelled AXIS SIGN FROM: stops listening and prints how many places on the
+# screen the window manager gave the window before it went, each further
+# along AXIS (x or y) in the direction SIGN (1 or -1) than FROM and than the
+# place before; none once a place went the other way.
+travelled() {
+  kill "$listener" 2>/dev/null
+  wait "$listener" 2>/dev/null
+  awk -v axis="$1" -v sign="$2" -v from="$3" '
+    /^UnmapNotify/ {exit}
+    /^ConfigureNotify/ && / synthetic YES/ {getline
+      match($0, /\(-?[0-9]+,-?[0-9]+\)/); split(substr($0, RSTART + 1, RLENGTH - 2), xy, ",")
+      at = (axis == "x" ? xy[1] : xy[2]) + 0
+      if (at == from) next
+      if ((at - from) * sign < 0) {wrong = 1; exit}
+      n++; from = at}
+    END {print wrong ? 0 : n + 0}' "$heard"
+  rm -f "$heard"
+}
+
 # hex ID: the window id as the window manager's lists write it.
 hex() { printf '0x%x' "$1"; }
 

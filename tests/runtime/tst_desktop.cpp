@@ -2,6 +2,7 @@
 // desktop moves, closes or minimises, and the focus keys.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "fixture_forms.h"
+#include "runtime/move_patience.h"
 #include "runtime/services.h"
 #include "runtime/view.h"
 #include "tests/support/driver.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <map>
 
 namespace {
 
@@ -76,6 +78,8 @@ private slots:
     void aLockHolderBelongsToTheWindowItLocks_data();
     void aLockHolderBelongsToTheWindowItLocks();
     void aWindowShrinksWithinItsSizeHintsTopEdgeFixed();
+    void aRefusedStepIsTheLastWaitedForInItsProcedure_data();
+    void aRefusedStepIsTheLastWaitedForInItsProcedure();
 };
 
 void DesktopTest::aMessageBoxTakesItsOwnKeys_data()
@@ -382,6 +386,36 @@ void DesktopTest::aWindowShrinksWithinItsSizeHintsTopEdgeFixed()
                  qPrintable(QStringLiteral("%1 outside %2..%3").arg(asked.height()).arg(handle->minimumSize().height())
                                 .arg(handle->maximumSize().height())));
         QCOMPARE(f.window()->geometry().top(), top);
+    }
+}
+
+void DesktopTest::aRefusedStepIsTheLastWaitedForInItsProcedure_data()
+{
+    // Steps of moves as "window procedure answer": the window (a or b) and
+    // the number of the procedure that moves it; the answer is the window
+    // manager's when the step is waited for (G given, R a place of its own,
+    // S nothing), "-" when the step must go on at once.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("given steps are each waited for") << "a1G a1G a1G a1G";
+    QTest::newRow("a refusal ends the waits of its procedure") << "a1G a1G a1R a1- a1- a1-";
+    QTest::newRow("silence too") << "a1S a1- a1-";
+    QTest::newRow("the next procedure waits again") << "a1R a1- a2G a2G a2S a2- a3G";
+    QTest::newRow("another window is waited for as before") << "a1S a1- b1G b1R b1- a1- b2G a2G";
+}
+
+void DesktopTest::aRefusedStepIsTheLastWaitedForInItsProcedure()
+{
+    QFETCH(QString, steps);
+    std::map<QChar, rt::MovePatience> windows;
+    const auto answer = [](QChar c) {
+        return c == u'G' ? rt::WmAnswer::Given : c == u'R' ? rt::WmAnswer::Refused : rt::WmAnswer::Silent;
+    };
+    for (const QString& step : steps.split(u' ')) {
+        rt::MovePatience& w = windows[step[0]];
+        const bool waits = w.waitFor(unsigned(step[1].digitValue()));
+        QVERIFY2(waits == (step[2] != u'-'), qPrintable(step));
+        if (waits)
+            w.heard(answer(step[2]));
     }
 }
 

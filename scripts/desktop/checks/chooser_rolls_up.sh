@@ -15,4 +15,5 @@ read -r heights places moved _ < <(heard "$top")
 [ "$heights" -ge 10 ] || fail "the roll-up was seen at $heights heights only"
 [ "$places" -le 1 ] && [ "$moved" -eq 0 ] || fail "the top edge moved during the roll-up"
 alive || fail "the program died"
+echo "desktop: $DESKTOP_WM: chooser roll-up: seen at $heights heights"
 stop
