@@ -20,6 +20,9 @@ start_traced() {
   (cd "$work" && exec xtrace -c -D ":$fake" -d "$DISPLAY" -o "$trace" -- ./lumivex >/dev/null 2>&1) &
   pid=$!
   main="$(window 'Lumivex v2.2')" || fail "no main window through the request recorder"
+  # Every request passes through the recorder: the window takes a moment
+  # more to be ready for the pointer.
+  settle
 }
 
 # named_first ID WHAT: in the record, the window's owner hint was written
