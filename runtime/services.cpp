@@ -4,6 +4,7 @@
 #include "runtime/disk_files.h"
 #include "runtime/message_box.h"
 #include "runtime/program.h"
+#include "runtime/settings_file.h"
 #include "runtime/sound_player.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSettings>
 #include <random>
 
 namespace rt {
@@ -51,15 +51,6 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
-class QtSettings final : public Settings {
-public:
-    void save(const QString& app, const QString& section, const QString& key, const QString& value) override
-    {
-        QSettings s(QStringLiteral("Lumivex"), app);
-        s.setValue(section + QLatin1Char('/') + key, value);
-    }
-};
-
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const QString& prompt, int buttons, const QString& title) override
@@ -91,7 +82,7 @@ Services realServices()
     s.clock = std::make_shared<SystemClock>();
     s.random = std::make_shared<StdRandom>();
     s.sound = std::make_shared<QtSound>();
-    s.settings = std::make_shared<QtSettings>();
+    s.settings = std::make_shared<SettingsFile>();
     s.messages = std::make_shared<QtMessageBoxes>();
     s.launcher = std::make_shared<ProcessLauncher>();
     s.files = std::make_shared<DiskFiles>();

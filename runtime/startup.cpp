@@ -1,5 +1,6 @@
 #include "runtime/startup.h"
 
+#include "runtime/display_failure.h"
 #include "runtime/platform_choice.h"
 
 #include <QByteArray>
@@ -20,7 +21,8 @@ struct Held {
 };
 
 std::vector<Held> held;
-bool platformNamedByUser = false;
+// What to say when no display can be reached; empty when the user named the platform.
+QByteArray noDisplayLine;
 
 // The only fatal message while the application object is built is the one
 // that says no display could be reached. A user who named the platform
@@ -28,16 +30,14 @@ bool platformNamedByUser = false;
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        if (platformNamedByUser) {
+        if (noDisplayLine.isEmpty()) {
             held.push_back({QtCriticalMsg, QByteArray(context.category), text});
             for (const Held& h : held) {
                 const QMessageLogContext heldContext(nullptr, 0, nullptr, h.category.constData());
                 std::fprintf(stderr, "%s\n", qFormatLogMessage(h.type, heldContext, h.text).toLocal8Bit().constData());
             }
         } else {
-            std::fputs("Lumivex ne peut pas démarrer : aucun affichage graphique n'est disponible "
-                       "(variable DISPLAY).\n",
-                       stderr);
+            std::fputs(noDisplayLine.constData(), stderr);
         }
         std::fflush(stderr);
         std::_Exit(1);
@@ -58,8 +58,11 @@ QStringList commandLine(int argc, char** argv)
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     held.clear();
-    const Platform platform = choosePlatform(QProcessEnvironment::systemEnvironment(), commandLine(argc, argv));
-    platformNamedByUser = platform == Platform::Named;
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const Platform platform = choosePlatform(environment, commandLine(argc, argv));
+    noDisplayLine.clear();
+    if (platform != Platform::Named)
+        noDisplayLine = noDisplayMessage(platform, environment).toUtf8() + '\n';
     const QByteArray plugins = platformPlugins(platform);
     // Told to this start only: the help viewer it starts chooses by the same rule.
     if (!plugins.isEmpty())

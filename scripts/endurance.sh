@@ -18,7 +18,7 @@ done
 flags=()
 read -r -a flags <<<"${ENDURANCE_FLAGS-}"
 dir=build-test-sanitized
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DLUMIVEX_SANITIZE=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target endurance >/dev/null || exit 1
 logs="$(mktemp -d)"

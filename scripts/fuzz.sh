@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-200000}"
-bash scripts/setup.sh
+bash scripts/setup.sh test
 out=build-fuzz
 mkdir -p "$out/corpus"
 sources=(tests/fuzz/libfuzzer_entry.cpp tests/fuzz/readers_target.cpp runtime/convert.cpp runtime/cp1252.cpp)

@@ -5,7 +5,7 @@
 # and on a Wayland compositor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 jobs="$(nproc)"
 status=0
 for variant in plain sanitized; do

@@ -161,9 +161,8 @@ tip_over_main() {
   fail "the tip at $tx,$ty, not over the main window at $mx,$my ${mw}x$mh"
 }
 
-# A platform the user names is taken even when it cannot start: Qt's own
-# words, status 1, no fall-back to X and no abort.
-refused() {
+# The program gave up: it ended with status 1, not by an abort.
+gave_up() {
   for _ in $(seq 1 100); do
     alive || break
     sleep 0.1
@@ -174,7 +173,21 @@ refused() {
   pid=""
   ((code == 1)) || fail "status $code"
   ! grep -aq "variable DISPLAY" "$log" || fail "blamed DISPLAY"
+}
+
+# A platform the user names is taken even when it cannot start: Qt's own
+# words, no fall-back to X.
+refused() {
+  gave_up
   grep -aq 'platform plugin "wayland"' "$log" || fail "did not say the named platform failed"
+}
+
+# A Wayland session whose compositor is not there: the French line names the
+# socket it looked for.
+unreachable() {
+  gave_up
+  grep -aqF "ne peut pas démarrer : le compositeur Wayland ne répond pas sur le socket « $runtime/nowhere »" "$log" ||
+    fail "did not name the socket"
 }
 
 # GNOME's and Plasma's Wayland sessions set both displays; the compositor
@@ -194,6 +207,7 @@ while IFS="|" read -r -u 3 name way variables command; do
       x) through_x "${titles[@]}" ;;
       native) natively "${titles[@]}" ;;
       refused) refused && exit 0 ;;
+      unreachable) unreachable && exit 0 ;;
     esac
     [ "$name" = through-x ] && tip_over_main
     stays_up
@@ -207,6 +221,7 @@ native-by-argument|native|$session DISPLAY=$x_display|./lumivex -platform waylan
 native-without-x|native|$session|./lumivex
 native-socket-only|native|WAYLAND_DISPLAY=$socket|./lumivex
 help-native-without-x|native|$session|./lumivex-help LORENTZ.hlp
+socket-unreachable|unreachable|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nowhere|./lumivex
 named-platform-unreachable|refused|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nowhere DISPLAY=$x_display QT_QPA_PLATFORM=wayland|./lumivex
 EOF
 exit $status

@@ -60,8 +60,47 @@ gone() {
 }
 
 # The desktop's answer to a key or a click comes when it comes; what must
-# not happen is looked for once this has passed.
+# not happen is looked for once this has passed, and once the program has
+# taken the input (taken below).
 settle() { sleep 0.5; }
+
+# user_time ID...: the times of the last key or button press the program took
+# in each window, as Qt writes them for the window manager as it reads the
+# press (on a window of their own where the manager asks for that).
+user_time() {
+  local id where
+  for id in "$@"; do
+    where="$(xprop -id "$id" _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*# //p')"
+    xprop -id "${where:-$id}" _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.* = //p'
+  done
+}
+
+# taken "ID..." XDOTOOL-ARGUMENTS: sends one key or button press, as xdotool
+# is told, and waits until the program has taken it in one of the windows
+# ID (or the window went). The X server and the program take events in
+# order, so every input sent before it has been taken too: a slow program
+# is waited for instead of passing a check that something did not happen.
+taken() {
+  local ids before
+  read -ra ids <<<"$1"
+  shift
+  before="$(user_time "${ids[@]}")"
+  xdotool "$@"
+  for _ in $(seq 1 100); do
+    [ "$(user_time "${ids[@]}")" != "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# keys_taken ID KEY...: each key pressed in turn, each taken before the next.
+keys_taken() {
+  local id="$1" k
+  shift
+  for k in "$@"; do
+    taken "$id" key "$k" || return 1
+  done
+}
 
 alive() { kill -0 "$pid" 2>/dev/null; }
 

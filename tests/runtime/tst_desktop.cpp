@@ -5,6 +5,7 @@
 #include "runtime/move_patience.h"
 #include "runtime/services.h"
 #include "runtime/view.h"
+#include "tests/support/box_over.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
@@ -23,30 +24,6 @@ void useRealMessageBoxes(const fakes::Session& s)
 {
     const fakes::Machine& m = s.machine;
     rt::installServices({m.clock, m.random, m.sound, m.settings, rt::realServices().messages, m.launcher, m.files});
-}
-
-// Opens a real box from a procedure of `f`, runs `whileUp` once it is on
-// screen, then closes whatever boxes are still up, so that nothing hangs.
-void withBoxOver(rt::Form& f, const std::function<void(QWidget* box)>& whileUp)
-{
-    drive::activate(f);
-    bool done = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        if (!done) {
-            done = true;
-            whileUp(box);
-            return;
-        }
-        static_cast<QDialog*>(box)->done(0);
-    });
-    poll.start();
-    drive::run([] { rt::msgBox(QStringLiteral("La vitesse est vide."), 0, QStringLiteral("Attention")); });
-    QVERIFY(done);
 }
 
 // The window of the program that has the keyboard, once the desktop caught up.
@@ -105,11 +82,11 @@ void DesktopTest::aMessageBoxTakesItsOwnKeys()
     FrmFixture& f = FrmFixture::get();
     drive::run([&] { f.Show(); });
     bool upAfterKey = false;
-    withBoxOver(f, [&](QWidget* box) {
+    QVERIFY(drive::withBoxOver(f, [&](QWidget* box) {
         QWidget* target = box->focusWidget() ? box->focusWidget() : box;
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         upAfterKey = box->isVisible();
-    });
+    }));
     QCOMPARE(upAfterKey, !closesTheBox);
     QVERIFY(f.log.isEmpty());
     QVERIFY(f.visibleNow());
@@ -123,13 +100,17 @@ void DesktopTest::aClickInAMessageBoxIsTheBoxsAlone()
     f.MouseDown = [&](int, int, float, float) { f.log << "Form down"; };
     f.Click = [&] { f.log << "Form click"; };
     drive::run([&] { f.Show(); });
+    bool okFound = false;
     bool upAfterClick = true;
-    withBoxOver(f, [&](QWidget* box) {
+    QVERIFY(drive::withBoxOver(f, [&](QWidget* box) {
         auto* ok = box->findChild<QPushButton*>();
-        QVERIFY(ok);
+        okFound = ok;
+        if (!ok)
+            return;
         QTest::mouseClick(ok, Qt::LeftButton);
         upAfterClick = box->isVisible();
-    });
+    }));
+    QVERIFY(okFound);
     QVERIFY(!upAfterClick);
     QVERIFY(f.log.isEmpty());
 }
@@ -140,11 +121,11 @@ void DesktopTest::nothingBehindAMessageBoxActsOrCloses()
     useRealMessageBoxes(s);
     FrmFixture& f = FrmFixture::get();
     drive::run([&] { f.Show(); });
-    withBoxOver(f, [&](QWidget*) {
+    QVERIFY(drive::withBoxOver(f, [&](QWidget*) {
         drive::click(f.CmdOK);
         drive::press(f.Image1);
         f.window()->close();
-    });
+    }));
     QVERIFY(f.log.isEmpty());
     QVERIFY(f.visibleNow());
     QVERIFY(f.Image1.visible());

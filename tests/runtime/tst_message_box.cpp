@@ -4,14 +4,13 @@
 #include "runtime/message_box.h"
 #include "runtime/services.h"
 #include "runtime/view.h"
+#include "tests/support/box_over.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 // The message boxes as they come up on screen.
 class MessageBoxTest : public QObject {
@@ -84,20 +83,19 @@ void MessageBoxTest::windowsTakeNoInputWhileABoxIsUp()
     FrmFixture& f = FrmFixture::get();
     drive::run([&] { f.Show(); });
     QWidget* window = f.window();
+    bool aMessageBox = false;
     QStringList seenWhileUp;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    QVERIFY(drive::withBoxOver(f, [&](QWidget* box) {
+        aMessageBox = qobject_cast<QMessageBox*>(box);
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, drive::pointOf(f.CmdOK));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, drive::pointOf(f.Image1));
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
         QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         QCoreApplication::processEvents();
         seenWhileUp = f.log;
-        box->button(QMessageBox::Ok)->click();
-    });
-    drive::run([] { rt::msgBox(QStringLiteral("Un instant"), 0, QStringLiteral("Attention")); });
+    }));
     QCoreApplication::processEvents();
+    QVERIFY(aMessageBox);
     QCOMPARE(seenWhileUp, QStringList());
     QCOMPARE(f.log, QStringList());
     QVERIFY(f.Image1.visible());

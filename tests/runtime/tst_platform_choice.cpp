@@ -1,3 +1,4 @@
+#include "runtime/display_failure.h"
 #include "runtime/platform_choice.h"
 
 #include <QTest>
@@ -9,7 +10,22 @@ class PlatformChoiceTest : public QObject {
 private slots:
     void choice_data();
     void choice();
+    void whatANoDisplayLineNames_data();
+    void whatANoDisplayLineNames();
 };
+
+namespace {
+
+// "NAME=value" items.
+QProcessEnvironment environmentOf(const QStringList& items)
+{
+    QProcessEnvironment env;
+    for (const QString& item : items)
+        env.insert(item.section('=', 0, 0), item.section('=', 1));
+    return env;
+}
+
+} // namespace
 
 // environment: "NAME=value" items; the arguments follow the program's name.
 void PlatformChoiceTest::choice_data()
@@ -63,13 +79,45 @@ void PlatformChoiceTest::choice()
     QFETCH(rt::Platform, platform);
     QFETCH(QByteArray, plugins);
 
-    QProcessEnvironment env;
-    for (const QString& item : environment)
-        env.insert(item.section('=', 0, 0), item.section('=', 1));
-
-    const rt::Platform chosen = rt::choosePlatform(env, QStringList{"./lumivex"} + arguments);
+    const rt::Platform chosen = rt::choosePlatform(environmentOf(environment), QStringList{"./lumivex"} + arguments);
     QCOMPARE(chosen, platform);
     QCOMPARE(rt::platformPlugins(chosen), plugins);
+}
+
+// The line names what the program tried to reach and did not: the X server,
+// the Wayland socket, or both when it went through X first.
+void PlatformChoiceTest::whatANoDisplayLineNames_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said");
+    const QString runtime = "XDG_RUNTIME_DIR=/run/user/1000";
+    const auto row = [](const char* name, const QStringList& environment, const char* said) {
+        QTest::newRow(name) << environment << QStringLiteral("Lumivex ne peut pas démarrer : %1.").arg(QString::fromUtf8(said));
+    };
+
+    row("no display at all", {}, "aucun affichage graphique n'est disponible (la variable DISPLAY est vide)");
+    row("X server that does not answer", {"DISPLAY=:5", runtime}, "le serveur X « :5 » (variable DISPLAY) ne répond pas");
+    row("Wayland session, socket named", {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-1", runtime},
+        "le compositeur Wayland ne répond pas sur le socket « /run/user/1000/wayland-1 » (variable WAYLAND_DISPLAY)");
+    row("Wayland session, no socket named", {"XDG_SESSION_TYPE=wayland", runtime},
+        "le compositeur Wayland ne répond pas sur le socket « /run/user/1000/wayland-0 » "
+        "(variable WAYLAND_DISPLAY vide : wayland-0 par défaut)");
+    row("socket named by its path", {"WAYLAND_DISPLAY=/tmp/compositor", runtime},
+        "le compositeur Wayland ne répond pas sur le socket « /tmp/compositor » (variable WAYLAND_DISPLAY)");
+    row("no runtime folder", {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"},
+        "le compositeur Wayland ne répond pas sur le socket « wayland-0 » (variable WAYLAND_DISPLAY), "
+        "introuvable sans la variable XDG_RUNTIME_DIR");
+    row("Wayland session with X beside", {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", runtime},
+        "ni le serveur X « :0 » (variable DISPLAY) ni le compositeur Wayland sur le socket "
+        "« /run/user/1000/wayland-0 » (variable WAYLAND_DISPLAY) ne répondent");
+}
+
+void PlatformChoiceTest::whatANoDisplayLineNames()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    const QProcessEnvironment env = environmentOf(environment);
+    QCOMPARE(rt::noDisplayMessage(rt::choosePlatform(env, {"./lumivex"}), env), said);
 }
 
 QTEST_APPLESS_MAIN(PlatformChoiceTest)

@@ -5,6 +5,7 @@
 #include "shell/frmTip.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/settings_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,7 @@ private slots:
     void withoutItsTipFileTheWindowLeavesTheMainWindowAlone();
     void fiveMoreTipsThenTheButtonRests();
     void theBoxWritesTheSettingOnEveryChange();
+    void theBoxAnswersWhileTheSettingsAreLocked();
     void keysOfTheWindow_data();
     void keysOfTheWindow();
     void theCloseBoxParksNothing();
@@ -224,6 +226,27 @@ void TipTest::theBoxWritesTheSettingOnEveryChange()
         values << w.value;
     }
     QCOMPARE(values, (QStringList{"0", "1", "0"}));
+}
+
+// A folder in the place of the settings file's lock (a crashed tool, a sync
+// client) once froze the program at the first click on the box.
+void TipTest::theBoxAnswersWhileTheSettingsAreLocked()
+{
+    fakes::Session s;
+    rt::services().settings = rt::realServices().settings;
+    fakes::SettingsFolder folder;
+    QVERIFY(fakes::writeFile(folder.file(), "[Options]\nShow%20Tips%20at%20Startup=1\n"));
+    QVERIFY(QDir().mkdir(folder.lock()));
+    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
+    start();
+    frmTip& tip = frmTip::get();
+
+    const bool answered = fakes::returnsWithin(std::chrono::seconds(5), [&] { drive::click(tip.chkLoadTipsAtStartup); },
+                                               [&] { QDir().rmdir(folder.lock()); });
+    QVERIFY2(answered, "the click waited for the settings lock until the lock went");
+    QCOMPARE(tip.chkLoadTipsAtStartup.value(), 0);
+    QCOMPARE(folder.content(), QByteArray("[Options]\nShow%20Tips%20at%20Startup=1\n"));
+    QVERIFY(tip.visibleNow());
 }
 
 void TipTest::keysOfTheWindow_data()

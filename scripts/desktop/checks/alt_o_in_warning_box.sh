@@ -8,7 +8,10 @@ open_lab
 xdotool mousemove --window "$lab" 192 180 click 1
 box="$(window 'Attention')" || fail "no warning box"
 focus "$box"
-xdotool key alt+o
+# Alt, then O, each taken before the next: a box that went at Alt+O, or a lab
+# that ran its OK, shows it once the O is taken.
+taken "$box" keydown alt && taken "$box" key o || { xdotool keyup alt; fail "the box never took Alt+O"; }
+xdotool keyup alt
 settle
 alive || fail "the program died"
 shot

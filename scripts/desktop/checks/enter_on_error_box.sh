@@ -10,7 +10,7 @@ xdotool key alt+a sleep 0.3 key Return
 box="$(window 'Erreur')" || fail "no error box"
 shot
 focus "$box"
-xdotool key Return
+taken "$box" key Return || fail "the box never took Enter"
 settle
 gone 'Erreur' || fail "Enter left an error box up"
 gone 'Le truc du jour' || fail "the tip window stays"

@@ -11,7 +11,7 @@ focus "$explanation"
 xdotool key Return
 gone 'Explication brève' || fail "Enter left the explanation up"
 has_keyboard "$lab" || fail "after the explanation's OK the keyboard is with $(keyboard), not the lab"
-xdotool key Return
+taken "$lab" key Return || fail "the lab never took Enter"
 settle
 alive || fail "Enter after the explanation's OK ended the program"
 window 'Théorie de Lorentz' >/dev/null || fail "the lab went"
@@ -30,7 +30,7 @@ xdotool mousemove --window "$panel" 100 8 click 1
 gone 'Form2' || fail "the close picture left the tour panel up"
 has_keyboard "$lab" || fail "after the tour panel the keyboard is with $(keyboard), not the lab"
 shot
-xdotool key Return
+taken "$lab" key Return || fail "the lab never took Enter"
 settle
 alive || fail "Enter after the tour panel's close picture ended the program"
 window 'Lumivex v2.2' >/dev/null || fail "the main window went"

@@ -12,7 +12,8 @@ in_front() {
   settle
   above "$1" "$2" || fail "$3 opened behind the window it locks"
   at="$(uncovered "$2" "$1")" || fail "$3 covers the whole window it locks"
-  xdotool mousemove --window "$2" $at click 1
+  # The click is taken by the locked window, or handed on to the holder.
+  taken "$1 $2" mousemove --window "$2" $at click 1 || fail "the program never took the click on the window $3 locks"
   settle
   above "$1" "$2" || fail "a click on the window it locks put that one over $3"
   has_keyboard "$1" || fail "after a click on the window it locks the keyboard is with $(keyboard), not $3"

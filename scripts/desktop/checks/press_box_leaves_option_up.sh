@@ -12,7 +12,7 @@ xdotool mousemove --window "$eclairs" 150 152 mousedown 1
 box="$(window 'Attention')" || fail "the press on Mètres raised no warning"
 xdotool mouseup 1
 focus "$box"
-xdotool key Return
+taken "$box" key Return || fail "the box never took Enter"
 gone 'Attention' || fail "Enter left the box up"
 xdotool mousemove --window "$eclairs" 250 30
 settle

@@ -6,13 +6,18 @@ source "$(dirname "$0")/../lib.sh"
 start_at_main
 open_infos
 focus "$infos"
-xdotool mousemove --window "$infos" 72 242 click 5 click 5
+# Each notch taken before the next: a box the first one raised would take the
+# second, and its window would never take it.
+xdotool mousemove --window "$infos" 72 242
+taken "$infos" click 5 && taken "$infos" click 5
+took=$?
 settle
 alive || fail "the program died"
 if showing 'Erreur'; then
   shot
   fail "the wheel over the unfocused distance box picked a distance"
 fi
+((took == 0)) || fail "the window never took the wheel"
 # Tab from the medium box to the velocity box, then to the distance box.
 xdotool key Tab Tab
 settle
