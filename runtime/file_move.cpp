@@ -1,8 +1,8 @@
 #include "runtime/file_move.h"
 
-#include <QCoreApplication>
+#include "runtime/move_temporary.h"
+
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 namespace rt {
 
@@ -14,6 +14,7 @@ FileMove::FileMove(Files& files, QString from, QString to)
 bool FileMove::step()
 {
     switch (stage_) {
+    case Stage::ClearLeftovers: clearLeftovers(); break;
     case Stage::Read: readSource(); break;
     case Stage::Write: writeCopy(); break;
     case Stage::Place: placeCopy(); break;
@@ -21,6 +22,13 @@ bool FileMove::step()
     case Stage::Over: break;
     }
     return stage_ != Stage::Over;
+}
+
+void FileMove::clearLeftovers()
+{
+    // A copy of the program killed in the middle of a move, either way.
+    clearLeftTemporaries(files_, folder_, {QFileInfo(from_).fileName(), QFileInfo(to_).fileName()});
+    stage_ = Stage::Read;
 }
 
 void FileMove::readSource()
@@ -34,10 +42,7 @@ void FileMove::readSource()
 
 void FileMove::writeCopy()
 {
-    // Unique among the copies of the program, and left out of listings.
-    temporary_ = folder_ + QStringLiteral("/.") + QFileInfo(to_).fileName() + QLatin1Char('.') +
-                 QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
-                 QString::number(QRandomGenerator::global()->generate(), 16);
+    temporary_ = temporaryFor(to_);
     std::unique_ptr<NewFile> copy = files_.create(temporary_);
     if (!copy) {
         temporary_.clear();   // not ours: leave it alone

@@ -24,7 +24,8 @@ public:
     MoveResult result() const { return result_; }
 
 private:
-    enum class Stage { Read, Write, Place, RemoveSource, Over };
+    enum class Stage { ClearLeftovers, Read, Write, Place, RemoveSource, Over };
+    void clearLeftovers();
     void readSource();
     void writeCopy();
     void placeCopy();
@@ -38,7 +39,7 @@ private:
     QString folder_;
     QString temporary_;
     QByteArray bytes_;
-    Stage stage_ = Stage::Read;
+    Stage stage_ = Stage::ClearLeftovers;
     MoveResult result_ = MoveResult::NotCopied;
 };
 

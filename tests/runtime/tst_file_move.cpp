@@ -1,6 +1,7 @@
 #include "runtime/file_move.h"
 #include "tests/support/fakes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -17,11 +18,20 @@ namespace {
 const QByteArray kTips("Un photon n'a pas d'\xE2ge.\r\n\r\nLa lumi\xE8re va vite.\r\n");
 const char* const kMissing = "<absent>";
 
+// A process id no program has; and one of another copy of the program, which runs.
+const qint64 kGone = 999999;
+const qint64 kOtherCopy = 424242;
+
 // The tip file's two names in a folder of the fake disk.
 struct Folder {
     fakes::Files disk;
     QString tips = disk.programDirectory.filePath(QStringLiteral("TIPOFDAY.Qel"));
     QString parked = disk.programDirectory.filePath(QStringLiteral("TIPSOFDAY.Qel"));
+
+    // A park moves the tips to their parked name, a restore back.
+    QString from(bool parks) const { return parks ? tips : parked; }
+    QString to(bool parks) const { return parks ? parked : tips; }
+    QString inFolder(const QString& name) const { return disk.programDirectory.filePath(name); }
 
     static QByteArray content(const QString& path)
     {
@@ -90,7 +100,7 @@ const StepCase kStepCases[] = {
      1},
 };
 
-// Every interleaving of two moves of four steps each, as "ABAB..." strings.
+// Every interleaving of two moves of five steps each, as "ABAB..." strings.
 void interleavings(QString prefix, int a, int b, QStringList& out)
 {
     if (a == 0 && b == 0) {
@@ -121,6 +131,8 @@ private slots:
     void aMoveMakesItsCopyLastBeforeTheOldNameGoes();
     void aFailingStepLeavesTheFileWhole_data();
     void aFailingStepLeavesTheFileWhole();
+    void copiesLeftBehindGoOnceTheirWriterIsGone_data();
+    void copiesLeftBehindGoOnceTheirWriterIsGone();
     void twoCopiesInterleaved_data();
     void twoCopiesInterleaved();
     void tenCopiesInAnyOrder_data();
@@ -133,7 +145,8 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
     QVERIFY(fakes::writeFile(f.tips, kTips));
     QStringList steps;
     f.disk.beforeStep = [&](FileStep step, const QString& path) {
-        static const char* const kNames[] = {"list", "read", "create", "write", "commit", "link", "remove", "sync"};
+        static const char* const kNames[] = {"list", "read",   "create", "write",       "commit",
+                                             "link", "remove", "sync",   "list hidden", "replace"};
         const QString who = path == f.tips ? QStringLiteral("tips")
                             : path == f.parked ? QStringLiteral("parked")
                             : QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ? QStringLiteral("copy")
@@ -143,8 +156,8 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
     };
     rt::FileMove move(f.disk, f.tips, f.parked);
     QCOMPARE(runToTheEnd(move), MoveResult::Moved);
-    QCOMPARE(steps, (QStringList{"read tips", "create copy", "write copy", "commit copy", "link parked",
-                                 "sync folder", "remove copy", "remove tips", "sync folder"}));
+    QCOMPARE(steps, (QStringList{"list hidden folder", "read tips", "create copy", "write copy", "commit copy",
+                                 "link parked", "sync folder", "remove copy", "remove tips", "sync folder"}));
     QCOMPARE(Folder::content(f.parked), kTips);
     QCOMPARE(Folder::content(f.tips), QByteArray(kMissing));
     QCOMPARE(f.hidden(), QStringList());
@@ -189,13 +202,63 @@ void FileMoveTest::aFailingStepLeavesTheFileWhole()
     QCOMPARE(f.hidden().size(), c.leftBehind);
 }
 
+void FileMoveTest::copiesLeftBehindGoOnceTheirWriterIsGone_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("goes");
+    const auto row = [](const char* what, const QString& name, bool goes) { QTest::newRow(what) << name << goes; };
+    const QString gone = QString::number(kGone);
+    row("a park's copy, its writer gone", ".TIPSOFDAY.Qel." + gone + "-9f3a", true);
+    row("a restore's copy, its writer gone", ".TIPOFDAY.Qel." + gone + "-9f3a", true);
+    row("the largest random part", ".TIPSOFDAY.Qel." + gone + "-ffffffff", true);
+    row("another copy's, which runs", ".TIPSOFDAY.Qel." + QString::number(kOtherCopy) + "-9f3a", false);
+    row("this copy's own", ".TIPOFDAY.Qel." + QString::number(QCoreApplication::applicationPid()) + "-9f3a", false);
+    // Names that are not quite a copy's: a user's file, another program's.
+    row("process id 0", ".TIPSOFDAY.Qel.0-9f3a", false);
+    row("no process id", ".TIPSOFDAY.Qel.-9f3a", false);
+    row("a negative process id", ".TIPSOFDAY.Qel.-" + gone + "-9f3a", false);
+    row("a process id beyond any", ".TIPSOFDAY.Qel.99999999999-9f3a", false);
+    row("a process id past 32 bits", ".TIPSOFDAY.Qel.4294967297-9f3a", false);
+    row("letters in the process id", ".TIPSOFDAY.Qel.12ab-9f3a", false);
+    row("a leading zero", ".TIPSOFDAY.Qel.0" + gone + "-9f3a", false);
+    row("no random part", ".TIPSOFDAY.Qel." + gone, false);
+    row("a random part too long", ".TIPSOFDAY.Qel." + gone + "-123456789", false);
+    row("capitals in the random part", ".TIPSOFDAY.Qel." + gone + "-9F3A", false);
+    row("something after it", ".TIPSOFDAY.Qel." + gone + "-9f3a.bak", false);
+    row("another file's copy", ".AUTRE.Qel." + gone + "-9f3a", false);
+    row("another spelling", ".tipsofday.qel." + gone + "-9f3a", false);
+    row("the hidden name alone", ".TIPSOFDAY.Qel", false);
+}
+
+// A copy of the program killed in the middle of a move leaves its hidden
+// copy behind; the next move clears it away, but never one that a copy that
+// still runs may be about to give its name, nor a file that is not a copy.
+void FileMoveTest::copiesLeftBehindGoOnceTheirWriterIsGone()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, goes);
+    for (bool parks : {true, false}) {
+        Folder f;
+        f.disk.otherCopies = {kOtherCopy};
+        QVERIFY(fakes::writeFile(f.from(parks), kTips));
+        QVERIFY(fakes::writeFile(f.inFolder(name), kTips.left(9)));
+        rt::FileMove move(f.disk, f.from(parks), f.to(parks));
+        QCOMPARE(runToTheEnd(move), MoveResult::Moved);
+        QCOMPARE(Folder::content(f.to(parks)), kTips);
+        QCOMPARE(Folder::content(f.from(parks)), QByteArray(kMissing));
+        QCOMPARE(f.hidden(), goes ? QStringList() : QStringList{name});
+        if (!goes)
+            QCOMPARE(Folder::content(f.inFolder(name)), kTips.left(9));
+    }
+}
+
 void FileMoveTest::twoCopiesInterleaved_data()
 {
     QTest::addColumn<QString>("order");
     QTest::addColumn<bool>("secondRestores");
     QTest::addColumn<bool>("firstCannotRemove");
     QStringList orders;
-    interleavings(QString(), 4, 4, orders);
+    interleavings(QString(), 5, 5, orders);
     for (bool secondRestores : {false, true})
         for (bool firstCannotRemove : {false, true})
             for (const QString& order : orders)
