@@ -59,9 +59,9 @@ void ServicesTest::moveIsWholeOrNothing()
     // A missing source fails and leaves the target alone.
     QCOMPARE(rt::moveFile("absent.Qel", "b.Qel"), rt::MoveResult::NotCopied);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
-    // A name that is taken, by a file or anything else, is never replaced.
+    // A name that is taken, by another file or anything else, is never replaced.
     QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), "another copy's file"));
-    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::NotCopied);
+    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::Differs);
     QCOMPARE(readBytes(dir.filePath("a.Qel")), QByteArray("another copy's file"));
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
     QVERIFY(dir.mkdir("blocked"));
@@ -70,6 +70,11 @@ void ServicesTest::moveIsWholeOrNothing()
     QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), (QStringList{"a.Qel", "b.Qel"}));
     QVERIFY(rt::kill("a.Qel"));
     QVERIFY(!rt::kill("a.Qel"));
+    // The same bytes under both names: the old one goes as after a move.
+    QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), tips));
+    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::Moved);
+    QCOMPARE(readBytes(dir.filePath("a.Qel")), tips);
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"a.Qel"});
 }
 
 // The real disk's steps, which the fake disk of the other tests stands in for.
