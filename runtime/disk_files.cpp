@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <unistd.h>
 
 namespace rt {
@@ -65,6 +68,12 @@ QStringList DiskFiles::list(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
+QStringList DiskFiles::listHidden(const QString& folder)
+{
+    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    return all.filter(QRegularExpression(QStringLiteral("^\\.")));
+}
+
 std::optional<QByteArray> DiskFiles::read(const QString& path)
 {
     QFile f(path);
@@ -101,6 +110,13 @@ FileResult DiskFiles::link(const QString& existing, const QString& name)
     return error == ENOENT ? FileResult::Missing : FileResult::Failed;
 }
 
+FileResult DiskFiles::replace(const QString& from, const QString& to)
+{
+    if (::rename(native(from).constData(), native(to).constData()) == 0)
+        return FileResult::Done;
+    return errno == ENOENT ? FileResult::Missing : FileResult::Failed;
+}
+
 FileResult DiskFiles::remove(const QString& path)
 {
     if (::unlink(native(path).constData()) == 0)
@@ -118,6 +134,15 @@ bool DiskFiles::syncFolder(const QString& folder)
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
+}
+
+bool DiskFiles::processRuns(qint64 pid)
+{
+    // Only a real process id: 0 and -1 would ask about groups of processes.
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    // A process of another user runs too, though it may not be signalled.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 } // namespace rt

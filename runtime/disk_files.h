@@ -11,12 +11,15 @@ public:
     QString currentDir() const override;
     QStringList list(const QString& folder) override;
     std::optional<QByteArray> read(const QString& path) override;
+    QStringList listHidden(const QString& folder) override;
     std::unique_ptr<NewFile> create(const QString& path) override;
     // On a file system without links the file is renamed instead, still
     // never over another file; the existing name is gone then.
     FileResult link(const QString& existing, const QString& name) override;
+    FileResult replace(const QString& from, const QString& to) override;
     FileResult remove(const QString& path) override;
     bool syncFolder(const QString& folder) override;
+    bool processRuns(qint64 pid) override;
 };
 
 } // namespace rt

@@ -1,8 +1,8 @@
 #include "runtime/file_move.h"
 
-#include <QCoreApplication>
+#include "runtime/move_temporary.h"
+
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 namespace rt {
 
@@ -14,13 +14,23 @@ FileMove::FileMove(Files& files, QString from, QString to)
 bool FileMove::step()
 {
     switch (stage_) {
+    case Stage::ClearLeftovers: clearLeftovers(); break;
     case Stage::Read: readSource(); break;
     case Stage::Write: writeCopy(); break;
     case Stage::Place: placeCopy(); break;
+    case Stage::Secure: secureCopy(); break;
+    case Stage::Compare: compareTarget(); break;
     case Stage::RemoveSource: removeSource(); break;
     case Stage::Over: break;
     }
     return stage_ != Stage::Over;
+}
+
+void FileMove::clearLeftovers()
+{
+    // A copy of the program killed in the middle of a move, either way.
+    clearLeftTemporaries(files_, folder_, {QFileInfo(from_).fileName(), QFileInfo(to_).fileName()});
+    stage_ = Stage::Read;
 }
 
 void FileMove::readSource()
@@ -34,10 +44,7 @@ void FileMove::readSource()
 
 void FileMove::writeCopy()
 {
-    // Unique among the copies of the program, and left out of listings.
-    temporary_ = folder_ + QStringLiteral("/.") + QFileInfo(to_).fileName() + QLatin1Char('.') +
-                 QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
-                 QString::number(QRandomGenerator::global()->generate(), 16);
+    temporary_ = temporaryFor(to_);
     std::unique_ptr<NewFile> copy = files_.create(temporary_);
     if (!copy) {
         temporary_.clear();   // not ours: leave it alone
@@ -61,31 +68,70 @@ void FileMove::writeCopy()
 
 void FileMove::placeCopy()
 {
-    if (files_.link(temporary_, to_) != FileResult::Done)
-        return fail(MoveResult::NotCopied);
-    // The new name must last before the old one goes. Nobody else can have
-    // taken it from us meanwhile: moving it back needs the old name free.
-    if (!files_.syncFolder(folder_)) {
-        files_.remove(to_);
+    switch (files_.link(temporary_, to_)) {
+    case FileResult::Done:
+        break;
+    case FileResult::Exists:
+        // Another copy got there first, or one cut short left the file
+        // under both names: with the same bytes there, the move can end.
+        dropTemporary();
+        stage_ = Stage::Compare;
+        return;
+    case FileResult::Missing:
+    case FileResult::Failed:
         return fail(MoveResult::NotCopied);
     }
+    placed_ = true;
+    stage_ = Stage::Secure;
+}
+
+void FileMove::secureCopy()
+{
+    // The new name must last before the old one goes.
+    if (!files_.syncFolder(folder_))
+        return takeBack(MoveResult::NotCopied);
     dropTemporary();
+    stage_ = Stage::RemoveSource;
+}
+
+void FileMove::compareTarget()
+{
+    const std::optional<QByteArray> there = files_.read(to_);
+    if (!there)
+        return fail(MoveResult::NotCopied);
+    if (*there != bytes_)
+        return fail(MoveResult::Differs);
     stage_ = Stage::RemoveSource;
 }
 
 void FileMove::removeSource()
 {
-    if (files_.remove(from_) == FileResult::Failed) {
-        // The copy goes back so that the file keeps one name; it is still
-        // ours, since moving it back needs the old name free.
-        files_.remove(to_);
-        return fail(MoveResult::NotRemoved);
+    // Renaming over the new name, never removing: whoever else moves the
+    // file meanwhile, one of the names holds it at every moment, and what
+    // goes is a copy of the same bytes.
+    switch (files_.replace(from_, to_)) {
+    case FileResult::Done:
+    case FileResult::Missing:   // another copy moved it meanwhile: the new name holds it
+        break;
+    case FileResult::Exists:
+    case FileResult::Failed:
+        // A new name found taken is not ours to take back: both names
+        // keep the same bytes, which the next move resolves.
+        return placed_ ? takeBack(MoveResult::NotRemoved) : fail(MoveResult::NotRemoved);
     }
-    // An old name someone else took away after we read it leaves our copy
-    // as the only one: it stays.
     files_.syncFolder(folder_);
     result_ = MoveResult::Moved;
     stage_ = Stage::Over;
+}
+
+// The copy goes back over the old name rather than being removed: another
+// copy may have given the old name's file the new name meanwhile, and
+// removing it then would leave the file no name at all. Where this fails
+// too, both names keep the same bytes, which the next move resolves.
+void FileMove::takeBack(MoveResult why)
+{
+    files_.replace(to_, from_);
+    fail(why);
 }
 
 void FileMove::fail(MoveResult why)

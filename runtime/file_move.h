@@ -9,13 +9,20 @@ namespace rt {
 enum class MoveResult {
     Moved,
     NotCopied,    // nothing changed: the file is where it was
-    NotRemoved,   // the copy was taken back: the file is where it was
+    NotRemoved,   // the old name could not go: the file is where it was,
+                  // under the new name too when that could not go either
+    Differs,      // both names hold files, not the same: both stay as they are
 };
 
 // The copy is written under a hidden name of its own, forced to the disk,
-// then given the new name, which never replaces a file; the old name goes
-// only after that. A failure takes back only what this move made, so it
-// never removes another copy's file.
+// then given the new name, which never replaces a file. The old name goes
+// only after that, and never by removing it: its file takes the new name
+// over the copy, which holds the same bytes. So the file always has one of
+// its names, and a file that is not the same is never replaced. A failure
+// takes back only what this move made.
+//
+// The same bytes already under both names (a move cut short) end as after
+// a move; different files under both are left for the user to choose.
 class FileMove {
 public:
     FileMove(Files& files, QString from, QString to);
@@ -24,11 +31,15 @@ public:
     MoveResult result() const { return result_; }
 
 private:
-    enum class Stage { Read, Write, Place, RemoveSource, Over };
+    enum class Stage { ClearLeftovers, Read, Write, Place, Secure, Compare, RemoveSource, Over };
+    void clearLeftovers();
     void readSource();
     void writeCopy();
     void placeCopy();
+    void secureCopy();
+    void compareTarget();
     void removeSource();
+    void takeBack(MoveResult why);
     void fail(MoveResult why);
     void dropTemporary();
 
@@ -38,7 +49,8 @@ private:
     QString folder_;
     QString temporary_;
     QByteArray bytes_;
-    Stage stage_ = Stage::Read;
+    bool placed_ = false;   // the new name is ours
+    Stage stage_ = Stage::ClearLeftovers;
     MoveResult result_ = MoveResult::NotCopied;
 };
 

@@ -86,13 +86,21 @@ public:
     virtual std::optional<QByteArray> read(const QString& path) = 0;
     // Creates the file only when no file of this name exists: null otherwise.
     virtual std::unique_ptr<NewFile> create(const QString& path) = 0;
+    // The names of a folder's hidden files, those whose name starts with a dot.
+    virtual QStringList listHidden(const QString& folder) = 0;
     // Gives an existing file a second name, never replacing a file that has
     // it: Exists when the name is taken.
     virtual FileResult link(const QString& existing, const QString& name) = 0;
+    // Gives the file the other name in one step, replacing whatever has it;
+    // the old name is gone then. Missing when there was no such file.
+    virtual FileResult replace(const QString& from, const QString& to) = 0;
     // Missing when there was no such file.
     virtual FileResult remove(const QString& path) = 0;
     // Makes the names just given or removed in the folder survive a crash.
     virtual bool syncFolder(const QString& folder) = 0;
+    // Whether a process of this id runs on the machine: a file a copy of the
+    // program names after itself is left alone while that copy may need it.
+    virtual bool processRuns(qint64 pid) = 0;
 };
 
 struct Services {

@@ -16,6 +16,9 @@
 #include "runtime/services.h"
 #include "shell/FrmAbout.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString kParkedTips = QStringLiteral("TIPSOFDAY.Qel");
@@ -181,7 +184,7 @@ void Form1::jgkm_Click() { startHelpViewer(); }
 void Form1::mnuTips_Click()
 {
     // The file goes back beside where it was parked, in the same careful way
-    // as it was parked.
+    // as it was parked; the same tips already under both names end on.
     const QString folder = !parkedIn(QString()) && parkedIn(programFolder()) ? programFolder() : QString();
     switch (rt::moveFile(folder + kParkedTips, folder + kTips)) {
     case rt::MoveResult::Moved:
@@ -193,6 +196,15 @@ void Form1::mnuTips_Click()
         break;
     case rt::MoveResult::NotRemoved:
         rt::msgBox(QStringLiteral("Impossible de réactiver les trucs du jour : le fichier n'a pas pu être supprimé."),
+                   16, QStringLiteral("Erreur"));
+        break;
+    case rt::MoveResult::Differs:
+        // Which of the two to keep is the user's choice: the program keeps both.
+        rt::msgBox(QStringLiteral("Impossible de réactiver les trucs du jour : les fichiers TIPOFDAY.Qel et "
+                                  "TIPSOFDAY.Qel existent tous les deux dans le dossier « %1 », avec des contenus "
+                                  "différents. Supprimez TIPOFDAY.Qel pour retrouver les trucs mis de côté, ou "
+                                  "TIPSOFDAY.Qel pour garder les trucs actuels.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(rt::resolve(folder + kTips)).absolutePath())),
                    16, QStringLiteral("Erreur"));
         break;
     }

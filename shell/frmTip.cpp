@@ -5,6 +5,8 @@
 #include "runtime/services.h"
 #include "shell/Form1.h"
 
+#include <QDir>
+
 #include <cmath>
 
 namespace {
@@ -121,7 +123,8 @@ void frmTip::cmdOK_Click()
 
 // Moves the tip file to its parked name. The original goes only once a whole
 // copy lies on the disk, and another copy of the program parking at the same
-// moment never loses it either; on failure the tips stay on.
+// moment never loses it either; the same tips already under both names end
+// parked. On failure the tips stay on.
 bool frmTip::parkTipFile()
 {
     switch (rt::moveFile(inProgramDir(kTipFileName), inProgramDir(kParkedFileName))) {
@@ -133,6 +136,14 @@ bool frmTip::parkTipFile()
         return false;
     case rt::MoveResult::NotRemoved:
         rt::msgBox(QStringLiteral("Impossible de désactiver les trucs du jour : le fichier n'a pas pu être supprimé."),
+                   16, QStringLiteral("Erreur"));
+        return false;
+    case rt::MoveResult::Differs:
+        // Which of the two to keep is the user's choice: the program keeps both.
+        rt::msgBox(QStringLiteral("Impossible de désactiver les trucs du jour : les fichiers TIPOFDAY.Qel et "
+                                  "TIPSOFDAY.Qel existent tous les deux dans le dossier « %1 », avec des contenus "
+                                  "différents. Supprimez TIPSOFDAY.Qel pour pouvoir désactiver les trucs du jour.")
+                       .arg(QDir::toNativeSeparators(rt::appPath())),
                    16, QStringLiteral("Erreur"));
         return false;
     }

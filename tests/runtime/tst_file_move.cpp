@@ -1,12 +1,15 @@
 #include "runtime/file_move.h"
+#include "tests/support/checks.h"
 #include "tests/support/fakes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <numeric>
 
 using fakes::FileStep;
@@ -17,11 +20,20 @@ namespace {
 const QByteArray kTips("Un photon n'a pas d'\xE2ge.\r\n\r\nLa lumi\xE8re va vite.\r\n");
 const char* const kMissing = "<absent>";
 
+// A process id no program has; and one of another copy of the program, which runs.
+const qint64 kGone = 999999;
+const qint64 kOtherCopy = 424242;
+
 // The tip file's two names in a folder of the fake disk.
 struct Folder {
     fakes::Files disk;
     QString tips = disk.programDirectory.filePath(QStringLiteral("TIPOFDAY.Qel"));
     QString parked = disk.programDirectory.filePath(QStringLiteral("TIPSOFDAY.Qel"));
+
+    // A park moves the tips to their parked name, a restore back.
+    QString from(bool parks) const { return parks ? tips : parked; }
+    QString to(bool parks) const { return parks ? parked : tips; }
+    QString inFolder(const QString& name) const { return disk.programDirectory.filePath(name); }
 
     static QByteArray content(const QString& path)
     {
@@ -47,7 +59,8 @@ enum class Where { Source, Target, Copy, Folder };
 
 enum class Act {
     Fail,
-    OtherCopyWritesTarget,    // the step runs after another copy made the new name
+    OtherCopyWritesTarget,    // the step runs after another file took the new name
+    OtherCopyMovesTheTips,    // the step runs after another copy gave the tips the new name
     OtherCopyRemovesSource,   // the step runs after the old name went
 };
 
@@ -65,6 +78,7 @@ struct StepCase {
     const char* source;   // what lies under each name afterwards; null: the tips
     const char* target;
     int leftBehind = 0;   // hidden copies that could not be removed
+    const char* targetBefore = kMissing;   // what lies under the new name before; null: the tips
 };
 
 const StepCase kStepCases[] = {
@@ -76,21 +90,34 @@ const StepCase kStepCases[] = {
     {"copy not committed to the disk", {{FileStep::Commit, Where::Copy}}, -1, MoveResult::NotCopied, nullptr,
      kMissing},
     {"new name refused", {{FileStep::Link, Where::Target}}, -1, MoveResult::NotCopied, nullptr, kMissing},
-    {"new name taken meanwhile", {{FileStep::Link, Where::Target, Act::OtherCopyWritesTarget}}, -1,
-     MoveResult::NotCopied, nullptr, "autre copie"},
+    {"new name taken meanwhile by another file", {{FileStep::Link, Where::Target, Act::OtherCopyWritesTarget}}, -1,
+     MoveResult::Differs, nullptr, "autre copie"},
+    {"new name taken meanwhile by the same tips", {{FileStep::Link, Where::Target, Act::OtherCopyMovesTheTips}}, -1,
+     MoveResult::Moved, kMissing, nullptr},
     {"new name does not last", {{FileStep::SyncFolder, Where::Folder}}, -1, MoveResult::NotCopied, nullptr,
      kMissing},
-    {"old name cannot be removed", {{FileStep::Remove, Where::Source}}, -1, MoveResult::NotRemoved, nullptr,
+    // The copy cannot go back either: the tips stay under both names.
+    {"new name does not last nor goes", {{FileStep::SyncFolder, Where::Folder}, {FileStep::Replace, Where::Target}},
+     -1, MoveResult::NotCopied, nullptr, nullptr},
+    {"old name cannot be removed", {{FileStep::Replace, Where::Source}}, -1, MoveResult::NotRemoved, nullptr,
      kMissing},
-    {"old name gone meanwhile", {{FileStep::Remove, Where::Source, Act::OtherCopyRemovesSource}}, -1,
+    {"old name gone meanwhile", {{FileStep::Replace, Where::Source, Act::OtherCopyRemovesSource}}, -1,
      MoveResult::Moved, kMissing, nullptr},
-    {"neither name can be removed", {{FileStep::Remove, Where::Source}, {FileStep::Remove, Where::Target}}, -1,
+    {"neither name can be removed", {{FileStep::Replace, Where::Source}, {FileStep::Replace, Where::Target}}, -1,
      MoveResult::NotRemoved, nullptr, nullptr},
     {"copy's own name stays behind", {{FileStep::Remove, Where::Copy}}, -1, MoveResult::Moved, kMissing, nullptr,
      1},
+    // What a move cut short leaves, or another file of the user's.
+    {"the same tips under both names", {}, -1, MoveResult::Moved, kMissing, nullptr, 0, nullptr},
+    {"another file under the new name", {}, -1, MoveResult::Differs, nullptr, "autres trucs", 0, "autres trucs"},
+    {"the same tips under both names, the new one unreadable", {{FileStep::Read, Where::Target}}, -1,
+     MoveResult::NotCopied, nullptr, nullptr, 0, nullptr},
+    // A new name this move did not make is not its to take back.
+    {"the same tips under both names, the old one cannot be removed", {{FileStep::Replace, Where::Source}}, -1,
+     MoveResult::NotRemoved, nullptr, nullptr, 0, nullptr},
 };
 
-// Every interleaving of two moves of four steps each, as "ABAB..." strings.
+// Every interleaving of two moves of six steps each, as "ABAB..." strings.
 void interleavings(QString prefix, int a, int b, QStringList& out)
 {
     if (a == 0 && b == 0) {
@@ -103,14 +130,71 @@ void interleavings(QString prefix, int a, int b, QStringList& out)
         interleavings(prefix + QLatin1Char('B'), a, b - 1, out);
 }
 
-// The tips whole under one of the two names only, nothing half made beside
-// them, and under the name the successful moves point to.
-void checkOneWholeTipFile(const Folder& f, int netParkings)
+// What the folder holds when the moves start.
+enum class Start {
+    TipFile,
+    BothNames,       // a move cut short after placing its copy, or another copy in the middle of one
+    KilledMidMove,   // both names, and the hidden copies of copies killed while moving
+};
+
+[[nodiscard]] bool lay(Folder& f, Start start)
 {
-    QVERIFY2(netParkings == 0 || netParkings == 1, qPrintable(QString::number(netParkings)));
-    QCOMPARE(Folder::content(netParkings ? f.parked : f.tips), kTips);
-    QCOMPARE(Folder::content(netParkings ? f.tips : f.parked), QByteArray(kMissing));
-    QCOMPARE(f.hidden(), QStringList());
+    HELPER_VERIFY(fakes::writeFile(f.tips, kTips));
+    if (start == Start::TipFile)
+        return true;
+    if (start == Start::BothNames)
+        return fakes::writeFile(f.parked, kTips);
+    // One was killed after linking its copy to the parked name, one while
+    // writing its copy on the way back.
+    const QString linked = f.inFolder(QStringLiteral(".TIPSOFDAY.Qel.%1-1f").arg(kGone));
+    HELPER_VERIFY(fakes::writeFile(linked, kTips));
+    HELPER_COMPARE(f.disk.link(linked, f.parked), rt::FileResult::Done);
+    return fakes::writeFile(f.inFolder(QStringLiteral(".TIPOFDAY.Qel.%1-2e").arg(kGone)), kTips.left(7));
+}
+
+struct Finished {
+    bool parks;
+    MoveResult result;
+    bool tookBack = false;   // its copy went back over the old name
+};
+
+// The tips whole under one name at least, never anything else under either,
+// nothing half made beside them, and under the name the moves point to: the
+// last move to end by renaming decides. Moved: its new name only. Its old
+// name could not go, or its copy went back: its old name, and its new one
+// too where that was not its own to take back; the next move then ends that.
+[[nodiscard]] bool checkTheTipFile(Folder& f, Start start, const std::vector<Finished>& finished)
+{
+    HELPER_COMPARE(f.hidden(), QStringList());
+    for (const QString& name : {f.tips, f.parked}) {
+        const QByteArray there = Folder::content(name);
+        HELPER_VERIFY2(there == kTips || there == kMissing, qPrintable(name));
+    }
+    HELPER_VERIFY2(Folder::content(f.tips) == kTips || Folder::content(f.parked) == kTips, "the tips are lost");
+    const auto last = std::find_if(finished.rbegin(), finished.rend(), [](const Finished& m) {
+        return m.result == MoveResult::Moved || m.result == MoveResult::NotRemoved || m.tookBack;
+    });
+    if (last == finished.rend()) {
+        HELPER_COMPARE(Folder::content(f.tips), kTips);
+        HELPER_COMPARE(Folder::content(f.parked), start == Start::TipFile ? QByteArray(kMissing) : kTips);
+        return true;
+    }
+    const QString from = f.from(last->parks);
+    const QString to = f.to(last->parks);
+    if (last->result == MoveResult::Moved) {
+        HELPER_COMPARE(Folder::content(to), kTips);
+        HELPER_COMPARE(Folder::content(from), QByteArray(kMissing));
+        return true;
+    }
+    HELPER_COMPARE(Folder::content(from), kTips);
+    if (Folder::content(to) == kTips) {
+        f.disk.beforeStep = {};
+        rt::FileMove next(f.disk, f.tips, f.parked);
+        HELPER_COMPARE(runToTheEnd(next), MoveResult::Moved);
+        HELPER_COMPARE(Folder::content(f.parked), kTips);
+        HELPER_COMPARE(Folder::content(f.tips), QByteArray(kMissing));
+    }
+    return true;
 }
 
 } // namespace
@@ -121,6 +205,8 @@ private slots:
     void aMoveMakesItsCopyLastBeforeTheOldNameGoes();
     void aFailingStepLeavesTheFileWhole_data();
     void aFailingStepLeavesTheFileWhole();
+    void copiesLeftBehindGoOnceTheirWriterIsGone_data();
+    void copiesLeftBehindGoOnceTheirWriterIsGone();
     void twoCopiesInterleaved_data();
     void twoCopiesInterleaved();
     void tenCopiesInAnyOrder_data();
@@ -133,7 +219,8 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
     QVERIFY(fakes::writeFile(f.tips, kTips));
     QStringList steps;
     f.disk.beforeStep = [&](FileStep step, const QString& path) {
-        static const char* const kNames[] = {"list", "read", "create", "write", "commit", "link", "remove", "sync"};
+        static const char* const kNames[] = {"list", "read",   "create", "write",       "commit",
+                                             "link", "remove", "sync",   "list hidden", "replace"};
         const QString who = path == f.tips ? QStringLiteral("tips")
                             : path == f.parked ? QStringLiteral("parked")
                             : QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ? QStringLiteral("copy")
@@ -143,8 +230,8 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
     };
     rt::FileMove move(f.disk, f.tips, f.parked);
     QCOMPARE(runToTheEnd(move), MoveResult::Moved);
-    QCOMPARE(steps, (QStringList{"read tips", "create copy", "write copy", "commit copy", "link parked",
-                                 "sync folder", "remove copy", "remove tips", "sync folder"}));
+    QCOMPARE(steps, (QStringList{"list hidden folder", "read tips", "create copy", "write copy", "commit copy",
+                                 "link parked", "sync folder", "remove copy", "replace tips", "sync folder"}));
     QCOMPARE(Folder::content(f.parked), kTips);
     QCOMPARE(Folder::content(f.tips), QByteArray(kMissing));
     QCOMPARE(f.hidden(), QStringList());
@@ -153,20 +240,28 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
 void FileMoveTest::aFailingStepLeavesTheFileWhole_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kStepCases)); ++i)
-        QTest::newRow(kStepCases[i].what) << i;
+    QTest::addColumn<bool>("parks");
+    for (bool parks : {true, false})
+        for (int i = 0; i < int(std::size(kStepCases)); ++i)
+            QTest::addRow("%s: %s", parks ? "park" : "restore", kStepCases[i].what) << i << parks;
 }
 
 void FileMoveTest::aFailingStepLeavesTheFileWhole()
 {
     QFETCH(int, index);
+    QFETCH(bool, parks);
     const StepCase& c = kStepCases[index];
     Folder f;
-    QVERIFY(fakes::writeFile(f.tips, kTips));
+    const QString from = f.from(parks);
+    const QString to = f.to(parks);
+    const auto bytes = [](const char* text) { return text ? QByteArray(text) : kTips; };
+    QVERIFY(fakes::writeFile(from, kTips));
+    if (c.targetBefore != kMissing)
+        QVERIFY(fakes::writeFile(to, bytes(c.targetBefore)));
     f.disk.spaceLeft = c.spaceLeft;
     f.disk.beforeStep = [&](FileStep step, const QString& path) {
-        const Where where = path == f.tips ? Where::Source
-                            : path == f.parked ? Where::Target
+        const Where where = path == from ? Where::Source
+                            : path == to ? Where::Target
                             : QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ? Where::Copy
                                                                                         : Where::Folder;
         for (const Fault& fault : c.faults) {
@@ -174,34 +269,105 @@ void FileMoveTest::aFailingStepLeavesTheFileWhole()
                 continue;
             switch (fault.act) {
             case Act::Fail: return false;
-            case Act::OtherCopyWritesTarget: return QFile::exists(f.parked) || fakes::writeFile(f.parked, "autre copie");
-            case Act::OtherCopyRemovesSource: return QFile::remove(f.tips) || true;
+            case Act::OtherCopyWritesTarget: return QFile::exists(to) || fakes::writeFile(to, "autre copie");
+            case Act::OtherCopyMovesTheTips: return QFile::exists(to) || fakes::writeFile(to, kTips);
+            case Act::OtherCopyRemovesSource: return QFile::remove(from) || true;
             }
         }
         return true;
     };
-    rt::FileMove move(f.disk, f.tips, f.parked);
+    rt::FileMove move(f.disk, from, to);
     QCOMPARE(runToTheEnd(move), c.result);
-    QCOMPARE(Folder::content(f.tips), c.source ? QByteArray(c.source) : kTips);
-    QCOMPARE(Folder::content(f.parked), c.target ? QByteArray(c.target) : kTips);
+    QCOMPARE(Folder::content(from), bytes(c.source));
+    QCOMPARE(Folder::content(to), bytes(c.target));
     // A copy made half or whole goes when the move fails; only a name that
     // could not be removed stays.
     QCOMPARE(f.hidden().size(), c.leftBehind);
+
+    // The tips left under both names by a rename that failed: the next
+    // move, the disk working again, ends as a move.
+    if (Folder::content(from) == kTips && Folder::content(to) == kTips) {
+        f.disk.beforeStep = {};
+        rt::FileMove next(f.disk, from, to);
+        QCOMPARE(runToTheEnd(next), MoveResult::Moved);
+        QCOMPARE(Folder::content(from), QByteArray(kMissing));
+        QCOMPARE(Folder::content(to), kTips);
+    }
 }
+
+void FileMoveTest::copiesLeftBehindGoOnceTheirWriterIsGone_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("goes");
+    const auto row = [](const char* what, const QString& name, bool goes) { QTest::newRow(what) << name << goes; };
+    const QString gone = QString::number(kGone);
+    row("a park's copy, its writer gone", ".TIPSOFDAY.Qel." + gone + "-9f3a", true);
+    row("a restore's copy, its writer gone", ".TIPOFDAY.Qel." + gone + "-9f3a", true);
+    row("the largest random part", ".TIPSOFDAY.Qel." + gone + "-ffffffff", true);
+    row("another copy's, which runs", ".TIPSOFDAY.Qel." + QString::number(kOtherCopy) + "-9f3a", false);
+    row("this copy's own", ".TIPOFDAY.Qel." + QString::number(QCoreApplication::applicationPid()) + "-9f3a", false);
+    // Names that are not quite a copy's: a user's file, another program's.
+    row("process id 0", ".TIPSOFDAY.Qel.0-9f3a", false);
+    row("no process id", ".TIPSOFDAY.Qel.-9f3a", false);
+    row("a negative process id", ".TIPSOFDAY.Qel.-" + gone + "-9f3a", false);
+    row("a process id beyond any", ".TIPSOFDAY.Qel.99999999999-9f3a", false);
+    row("a process id past 32 bits", ".TIPSOFDAY.Qel.4294967297-9f3a", false);
+    row("letters in the process id", ".TIPSOFDAY.Qel.12ab-9f3a", false);
+    row("a leading zero", ".TIPSOFDAY.Qel.0" + gone + "-9f3a", false);
+    row("no random part", ".TIPSOFDAY.Qel." + gone, false);
+    row("a random part too long", ".TIPSOFDAY.Qel." + gone + "-123456789", false);
+    row("capitals in the random part", ".TIPSOFDAY.Qel." + gone + "-9F3A", false);
+    row("something after it", ".TIPSOFDAY.Qel." + gone + "-9f3a.bak", false);
+    row("another file's copy", ".AUTRE.Qel." + gone + "-9f3a", false);
+    row("another spelling", ".tipsofday.qel." + gone + "-9f3a", false);
+    row("the hidden name alone", ".TIPSOFDAY.Qel", false);
+}
+
+// A copy of the program killed in the middle of a move leaves its hidden
+// copy behind; the next move clears it away, but never one that a copy that
+// still runs may be about to give its name, nor a file that is not a copy.
+void FileMoveTest::copiesLeftBehindGoOnceTheirWriterIsGone()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, goes);
+    for (bool parks : {true, false}) {
+        Folder f;
+        f.disk.otherCopies = {kOtherCopy};
+        QVERIFY(fakes::writeFile(f.from(parks), kTips));
+        QVERIFY(fakes::writeFile(f.inFolder(name), kTips.left(9)));
+        rt::FileMove move(f.disk, f.from(parks), f.to(parks));
+        QCOMPARE(runToTheEnd(move), MoveResult::Moved);
+        QCOMPARE(Folder::content(f.to(parks)), kTips);
+        QCOMPARE(Folder::content(f.from(parks)), QByteArray(kMissing));
+        QCOMPARE(f.hidden(), goes ? QStringList() : QStringList{name});
+        if (!goes)
+            QCOMPARE(Folder::content(f.inFolder(name)), kTips.left(9));
+    }
+}
+
+// What the first copy's disk refuses it.
+enum class FirstFails { Nothing, Removal, FolderSync };
 
 void FileMoveTest::twoCopiesInterleaved_data()
 {
     QTest::addColumn<QString>("order");
     QTest::addColumn<bool>("secondRestores");
-    QTest::addColumn<bool>("firstCannotRemove");
+    QTest::addColumn<int>("firstFails");
+    QTest::addColumn<int>("start");
     QStringList orders;
-    interleavings(QString(), 4, 4, orders);
-    for (bool secondRestores : {false, true})
-        for (bool firstCannotRemove : {false, true})
-            for (const QString& order : orders)
-                QTest::addRow("%s%s %s", secondRestores ? "park+restore" : "park+park",
-                              firstCannotRemove ? ", first removal fails" : "", qPrintable(order))
-                    << order << secondRestores << firstCannotRemove;
+    interleavings(QString(), 6, 6, orders);
+    const char* const kStarts[] = {"", ", both names", ", copies killed mid-move"};
+    const char* const kFailures[] = {"", ", first removal fails", ", first folder sync fails"};
+    for (Start start : {Start::TipFile, Start::BothNames, Start::KilledMidMove})
+        for (bool secondRestores : {false, true})
+            for (FirstFails fails : {FirstFails::Nothing, FirstFails::Removal, FirstFails::FolderSync})
+                for (const QString& order : orders)
+                    // Killed copies add only hidden copies, which the first
+                    // step clears; failures play out on both names alone.
+                    if (start != Start::KilledMidMove || fails == FirstFails::Nothing)
+                        QTest::addRow("%s%s%s %s", secondRestores ? "park+restore" : "park+park",
+                                      kFailures[int(fails)], kStarts[int(start)], qPrintable(order))
+                            << order << secondRestores << int(fails) << int(start);
 }
 
 // Two copies of the program park the tip file (or one parks and the other
@@ -210,62 +376,83 @@ void FileMoveTest::twoCopiesInterleaved()
 {
     QFETCH(QString, order);
     QFETCH(bool, secondRestores);
-    QFETCH(bool, firstCannotRemove);
+    QFETCH(int, firstFails);
+    QFETCH(int, start);
     Folder f;
-    QVERIFY(fakes::writeFile(f.tips, kTips));
-    // The first copy's own view of the disk, where removing the tip file fails.
-    fakes::Files firstDisk;
-    firstDisk.beforeStep = [&](FileStep step, const QString& path) {
-        return !(firstCannotRemove && step == FileStep::Remove && path == f.tips);
+    QVERIFY(lay(f, Start(start)));
+    // On the first copy's steps only: the tip file's name cannot be taken
+    // away (a disk error on the file, which a missing name does not reach),
+    // or the folder cannot be synced.
+    bool firstActs = false;
+    bool firstSyncRefused = false;
+    f.disk.beforeStep = [&](FileStep step, const QString& path) {
+        if (!firstActs)
+            return true;
+        switch (FirstFails(firstFails)) {
+        case FirstFails::Nothing: return true;
+        case FirstFails::Removal: return !(step == FileStep::Replace && path == f.tips && QFile::exists(f.tips));
+        case FirstFails::FolderSync: firstSyncRefused = firstSyncRefused || step == FileStep::SyncFolder;
+                                     return step != FileStep::SyncFolder;
+        }
+        return true;
     };
-    rt::FileMove first(firstDisk, f.tips, f.parked);
-    rt::FileMove second(f.disk, secondRestores ? f.parked : f.tips, secondRestores ? f.tips : f.parked);
-    for (QChar who : order)
-        (who == QLatin1Char('A') ? first : second).step();
+    rt::FileMove first(f.disk, f.tips, f.parked);
+    rt::FileMove second(f.disk, f.from(!secondRestores), f.to(!secondRestores));
+    std::vector<Finished> finished;
+    bool over[2] = {false, false};
+    for (QChar who : order) {
+        const bool isFirst = who == QLatin1Char('A');
+        rt::FileMove& move = isFirst ? first : second;
+        firstActs = isFirst;
+        if (!over[isFirst] && !move.step()) {
+            over[isFirst] = true;
+            finished.push_back({isFirst || !secondRestores, move.result(), isFirst && firstSyncRefused});
+        }
+    }
     QVERIFY(!first.step() && !second.step());
-
-    const int net = (first.result() == MoveResult::Moved ? 1 : 0) +
-                    (second.result() == MoveResult::Moved ? (secondRestores ? -1 : 1) : 0);
-    checkOneWholeTipFile(f, net);
+    QCOMPARE(finished.size(), std::size_t(2));
+    QVERIFY(checkTheTipFile(f, Start(start), finished));
 }
 
 void FileMoveTest::tenCopiesInAnyOrder_data()
 {
     QTest::addColumn<bool>("renamesForLinks");
-    QTest::newRow("links") << false;
-    QTest::newRow("file system without links") << true;
+    QTest::addColumn<int>("start");
+    for (Start start : {Start::TipFile, Start::BothNames, Start::KilledMidMove}) {
+        const char* const kStarts[] = {"", ", both names", ", copies killed mid-move"};
+        QTest::addRow("links%s", kStarts[int(start)]) << false << int(start);
+        QTest::addRow("file system without links%s", kStarts[int(start)]) << true << int(start);
+    }
 }
 
 // Ten copies, each parking or bringing back, their steps shuffled.
 void FileMoveTest::tenCopiesInAnyOrder()
 {
     QFETCH(bool, renamesForLinks);
+    QFETCH(int, start);
     QRandomGenerator random(20260613);
     for (int round = 0; round < 300; ++round) {
         Folder f;
+        QVERIFY(lay(f, Start(start)));
         f.disk.renamesForLinks = renamesForLinks;
-        QVERIFY(fakes::writeFile(f.tips, kTips));
         std::vector<std::unique_ptr<rt::FileMove>> moves;
         std::vector<bool> parks;
         for (int i = 0; i < 10; ++i) {
             parks.push_back(random.bounded(3) != 0);
-            moves.push_back(parks.back() ? std::make_unique<rt::FileMove>(f.disk, f.tips, f.parked)
-                                         : std::make_unique<rt::FileMove>(f.disk, f.parked, f.tips));
+            moves.push_back(std::make_unique<rt::FileMove>(f.disk, f.from(parks.back()), f.to(parks.back())));
         }
         std::vector<int> running(10);
         std::iota(running.begin(), running.end(), 0);
+        std::vector<Finished> finished;
         while (!running.empty()) {
             const auto at = running.begin() + random.bounded(int(running.size()));
-            if (!moves[std::size_t(*at)]->step())
+            const std::size_t i = std::size_t(*at);
+            if (!moves[i]->step()) {
+                finished.push_back({parks[i], moves[i]->result()});
                 running.erase(at);
+            }
         }
-        int net = 0;
-        for (std::size_t i = 0; i < moves.size(); ++i)
-            if (moves[i]->result() == MoveResult::Moved)
-                net += parks[i] ? 1 : -1;
-        checkOneWholeTipFile(f, net);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(checkTheTipFile(f, Start(start), finished), qPrintable(QString::number(round)));
     }
 }
 

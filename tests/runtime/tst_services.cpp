@@ -3,8 +3,10 @@
 #include "runtime/services.h"
 #include "tests/support/fakes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,8 @@ private slots:
     void directoryTestIsExact();
     void moveIsWholeOrNothing();
     void theDiskNeverGivesATakenName();
+    void theDiskReplacesANameInOneStep();
+    void theDiskTellsWhetherAProcessRuns();
     void linesOfAWindowsTextFile_data();
     void linesOfAWindowsTextFile();
     void relativeNamesFollowTheCurrentDirectory();
@@ -55,9 +59,9 @@ void ServicesTest::moveIsWholeOrNothing()
     // A missing source fails and leaves the target alone.
     QCOMPARE(rt::moveFile("absent.Qel", "b.Qel"), rt::MoveResult::NotCopied);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
-    // A name that is taken, by a file or anything else, is never replaced.
+    // A name that is taken, by another file or anything else, is never replaced.
     QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), "another copy's file"));
-    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::NotCopied);
+    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::Differs);
     QCOMPARE(readBytes(dir.filePath("a.Qel")), QByteArray("another copy's file"));
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
     QVERIFY(dir.mkdir("blocked"));
@@ -66,6 +70,11 @@ void ServicesTest::moveIsWholeOrNothing()
     QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), (QStringList{"a.Qel", "b.Qel"}));
     QVERIFY(rt::kill("a.Qel"));
     QVERIFY(!rt::kill("a.Qel"));
+    // The same bytes under both names: the old one goes as after a move.
+    QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), tips));
+    QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::Moved);
+    QCOMPARE(readBytes(dir.filePath("a.Qel")), tips);
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"a.Qel"});
 }
 
 // The real disk's steps, which the fake disk of the other tests stands in for.
@@ -92,11 +101,60 @@ void ServicesTest::theDiskNeverGivesATakenName()
     QCOMPARE(disk.link(dir.filePath("absent"), dir.filePath("c.Qel")), rt::FileResult::Missing);
 
     QVERIFY(fakes::writeFile(dir.filePath(".hidden"), "x"));
+    QVERIFY(QDir(dir.path()).mkdir(".folder"));
     QCOMPARE(disk.list(dir.path()), (QStringList{"a.Qel", "b.Qel"}));
+    QCOMPARE(disk.listHidden(dir.path()), QStringList{".hidden"});
     QCOMPARE(disk.remove(a), rt::FileResult::Done);
     QCOMPARE(disk.remove(a), rt::FileResult::Missing);
     QVERIFY(disk.syncFolder(dir.path()));
     QVERIFY(!disk.syncFolder(dir.filePath("absent")));
+}
+
+// The one step that may take a name from a file, and only in one go: the
+// name never stands empty, and the file renamed is gone from its old name.
+void ServicesTest::theDiskReplacesANameInOneStep()
+{
+    QTemporaryDir dir;
+    rt::DiskFiles disk;
+    const QString a = dir.filePath("a.Qel");
+    const QString b = dir.filePath("b.Qel");
+    QVERIFY(fakes::writeFile(a, "tips"));
+    QVERIFY(fakes::writeFile(b, "older tips"));
+    QCOMPARE(disk.replace(a, b), rt::FileResult::Done);
+    QCOMPARE(readBytes(b), QByteArray("tips"));
+    QVERIFY(!QFile::exists(a));
+    // Onto a free name it is a plain rename.
+    QCOMPARE(disk.replace(b, a), rt::FileResult::Done);
+    QCOMPARE(readBytes(a), QByteArray("tips"));
+    QVERIFY(!QFile::exists(b));
+    QCOMPARE(disk.replace(b, a), rt::FileResult::Missing);
+    QCOMPARE(readBytes(a), QByteArray("tips"));
+    // A folder is not a file's to take.
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QVERIFY(fakes::writeFile(dir.filePath("folder/inside"), "x"));
+    QCOMPARE(disk.replace(a, dir.filePath("folder")), rt::FileResult::Failed);
+    QCOMPARE(readBytes(a), QByteArray("tips"));
+    QCOMPARE(readBytes(dir.filePath("folder/inside")), QByteArray("x"));
+}
+
+void ServicesTest::theDiskTellsWhetherAProcessRuns()
+{
+    rt::DiskFiles disk;
+    QVERIFY(disk.processRuns(QCoreApplication::applicationPid()));
+    // A process that ended and was waited for.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    QVERIFY(pid > 0);
+    QVERIFY(ended.waitForFinished());
+    QVERIFY(!disk.processRuns(pid));
+    // Beyond the largest process id Linux gives, and ids that stand for
+    // groups of processes rather than one.
+    QVERIFY(!disk.processRuns(4194304 + 1));
+    QVERIFY(!disk.processRuns(0));
+    QVERIFY(!disk.processRuns(-1));
+    QVERIFY(!disk.processRuns(qint64(1) << 40));
 }
 
 void ServicesTest::linesOfAWindowsTextFile_data()

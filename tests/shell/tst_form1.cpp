@@ -88,6 +88,7 @@ private slots:
     void tipsItemRestoresTheTipFile();
     void tipsItemKeepsTheParkedFileWhenTheCopyFails();
     void aFailedStepOfTheRestoreKeepsTheTipsWhole();
+    void tipsItemFindsTheTipFileNameTaken();
 };
 
 void Form1Test::everyWayReachesItsWindow()
@@ -423,9 +424,10 @@ void Form1Test::tipsItemKeepsTheParkedFileWhenTheCopyFails()
     }
 }
 
-// Whatever step of the way back fails, the tips stay whole under one name,
-// nothing half made is left, the user is told, and the item stays on as long
-// as there is a parked file to bring back.
+// Whatever step of the way back fails, the tips stay whole, nothing half
+// made is left, the user is told, the item stays on while there is a parked
+// file to bring back, and the next try, the disk working again, brings them
+// back.
 void Form1Test::aFailedStepOfTheRestoreKeepsTheTipsWhole()
 {
     const QByteArray tips("Astuce 1\r\nAstuce 2\r\n");
@@ -433,20 +435,16 @@ void Form1Test::aFailedStepOfTheRestoreKeepsTheTipsWhole()
     struct Case {
         const char* what;
         fakes::FileStep step;
-        const char* on;        // the name the step fails on; "." for the copy being made
+        const char* on;        // the name the step fails on; "." for the copy being made, "*" any
         qint64 spaceLeft;
-        bool otherCopyRestores;   // another copy of the program brings the tips back meanwhile
         const char* why;
-        bool tipsAfter;
-        bool itemOn;
+        bool tipsUnderBoth;    // the copy could not go back either
     };
     const Case cases[] = {
-        {"disk full", fakes::FileStep::List, "", 5, false, "copié", false, true},
-        {"copy not committed to the disk", fakes::FileStep::Commit, ".", -1, false, "copié", false, true},
-        {"parked file cannot be removed", fakes::FileStep::Remove, "TIPSOFDAY.Qel", -1, false, "supprimé", false,
-         true},
-        {"another copy brought them back meanwhile", fakes::FileStep::Link, "TIPOFDAY.Qel", -1, true, "copié", true,
-         false},
+        {"disk full", fakes::FileStep::List, "", 5, "copié", false},
+        {"copy not committed to the disk", fakes::FileStep::Commit, ".", -1, "copié", false},
+        {"parked file cannot be removed", fakes::FileStep::Replace, "TIPSOFDAY.Qel", -1, "supprimé", false},
+        {"neither name can be removed", fakes::FileStep::Replace, "*", -1, "supprimé", true},
     };
     for (const Case& c : cases) {
         fakes::Session s;
@@ -458,22 +456,94 @@ void Form1Test::aFailedStepOfTheRestoreKeepsTheTipsWhole()
         disk.spaceLeft = c.spaceLeft;
         disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
             const QString name = QFileInfo(path).fileName();
-            if (now != c.step || !(name == c.on || (*c.on == '.' && name.startsWith('.'))))
-                return true;
-            return c.otherCopyRestores && fakes::writeFile(path, tips) && QFile::remove(home + "TIPSOFDAY.Qel");
+            return now != c.step || !(name == c.on || *c.on == '*' || (*c.on == '.' && name.startsWith('.')));
         };
         QVERIFY(choose(f.mnuTips));
         disk.beforeStep = {};
+        disk.spaceLeft = -1;
 
-        QVERIFY2(readFile(home + "TIPOFDAY.Qel") == (c.tipsAfter ? tips : none), c.what);
-        QVERIFY2(readFile(home + "TIPSOFDAY.Qel") == (c.tipsAfter ? none : tips), c.what);
-        QVERIFY2(QDir(home).entryList(QDir::Hidden | QDir::Files).size() == 1, c.what);
+        QVERIFY2(readFile(home + "TIPOFDAY.Qel") == (c.tipsUnderBoth ? tips : none), c.what);
+        QVERIFY2(readFile(home + "TIPSOFDAY.Qel") == tips, c.what);
+        QVERIFY2(QDir(home).entryList(QDir::Hidden | QDir::Files).size() == (c.tipsUnderBoth ? 2 : 1), c.what);
         QVERIFY2(s.machine.messages->shown.size() == 1, c.what);
         QCOMPARE(s.machine.messages->shown[0].prompt,
                  QStringLiteral("Impossible de réactiver les trucs du jour : le fichier n'a pas pu être ") +
                      QString::fromUtf8(c.why) + QLatin1Char('.'));
         QCOMPARE(s.machine.messages->shown[0].buttons, 16);
-        QVERIFY2(f.mnuTips.enabled() == c.itemOn, c.what);
+        QVERIFY2(f.mnuTips.enabled(), c.what);
+        QVERIFY2(!s.ended() && f.visibleNow(), c.what);
+
+        QVERIFY(choose(f.mnuTips));
+        QVERIFY2(QDir(home).entryList(QDir::Hidden | QDir::Files) == QStringList{"TIPOFDAY.Qel"}, c.what);
+        QVERIFY2(readFile(home + "TIPOFDAY.Qel") == tips, c.what);
+        QVERIFY2(s.machine.messages->shown.size() == 1, c.what);
+        QVERIFY2(!f.mnuTips.enabled(), c.what);
+    }
+}
+
+// The tip file's name taken when the tips come back: by the same tips, the
+// way back ends as any, the tips under their own name only; by another
+// file, which one to keep is the user's choice, so both stay and the box
+// says which one to remove for which outcome, and in which folder.
+void Form1Test::tipsItemFindsTheTipFileNameTaken()
+{
+    const QByteArray tips("Astuce 1\r\nAstuce 2\r\n");
+    const QByteArray otherTips("Autre astuce\r\n");
+    struct Case {
+        const char* what;
+        bool sameDirectory;
+        bool inProgram;           // both names beside the program, else in the current directory
+        QByteArray tipFile;       // under the tip file's name before; empty: none
+        QByteArray meanwhile;     // given that name by another copy while ours writes its own
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"the same tips, left by a restore cut short", true, true, tips, {}, true},
+        {"the same tips, brought back by another copy meanwhile", true, true, {}, tips, true},
+        {"other tips", true, true, otherTips, {}, false},
+        {"other tips, brought by another copy meanwhile", true, true, {}, otherTips, false},
+        {"other tips beside the program, run from elsewhere", false, true, otherTips, {}, false},
+        {"other tips in the current directory", false, false, otherTips, {}, false},
+    };
+    for (const Case& c : cases) {
+        fakes::Session s;
+        fakes::Files& disk = *s.machine.files;
+        disk.sameDirectory = c.sameDirectory;
+        const QString folder = c.inProgram ? disk.programDir() : disk.currentDir();
+        const QString home = folder + "/";
+        QVERIFY(fakes::writeFile(home + "TIPSOFDAY.Qel", tips));
+        if (!c.tipFile.isEmpty())
+            QVERIFY(fakes::writeFile(home + "TIPOFDAY.Qel", c.tipFile));
+        showMain();
+        Form1& f = Form1::get();
+        disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
+            return now != fakes::FileStep::Link || c.meanwhile.isEmpty() ||
+                   QFileInfo(path).fileName() != "TIPOFDAY.Qel" || fakes::writeFile(path, c.meanwhile);
+        };
+        QVERIFY(choose(f.mnuTips));
+        disk.beforeStep = {};
+
+        const QStringList names = QDir(home).entryList(QDir::Hidden | QDir::Files);
+        if (c.comesBack) {
+            QVERIFY2(names == QStringList{"TIPOFDAY.Qel"}, c.what);
+            QVERIFY2(readFile(home + "TIPOFDAY.Qel") == tips, c.what);
+            QVERIFY2(s.machine.messages->shown.empty(), c.what);
+            QVERIFY2(!f.mnuTips.enabled(), c.what);
+        } else {
+            QVERIFY2(names == (QStringList{"TIPOFDAY.Qel", "TIPSOFDAY.Qel"}), c.what);
+            QVERIFY2(readFile(home + "TIPOFDAY.Qel") == otherTips, c.what);
+            QVERIFY2(readFile(home + "TIPSOFDAY.Qel") == tips, c.what);
+            QVERIFY2(s.machine.messages->shown.size() == 1, c.what);
+            QCOMPARE(s.machine.messages->shown[0].prompt,
+                     QStringLiteral("Impossible de réactiver les trucs du jour : les fichiers TIPOFDAY.Qel et "
+                                    "TIPSOFDAY.Qel existent tous les deux dans le dossier « ") +
+                         folder +
+                         QStringLiteral(" », avec des contenus différents. Supprimez TIPOFDAY.Qel pour retrouver "
+                                        "les trucs mis de côté, ou TIPSOFDAY.Qel pour garder les trucs actuels."));
+            QCOMPARE(s.machine.messages->shown[0].buttons, 16);
+            QCOMPARE(s.machine.messages->shown[0].title, QStringLiteral("Erreur"));
+            QVERIFY2(f.mnuTips.enabled(), c.what);
+        }
         QVERIFY2(!s.ended() && f.visibleNow(), c.what);
     }
 }

@@ -3,6 +3,7 @@
 #include "shell/Form1.h"
 #include "shell/FrmAbout.h"
 #include "shell/frmTip.h"
+#include "tests/support/checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/fakes.h"
 #include "tests/support/settings_folder.h"
@@ -40,6 +41,18 @@ void restart()
     start();
 }
 
+// The program started with its tips on, and the user unticks the box to
+// switch them off at OK.
+[[nodiscard]] bool startAboutToPark(fakes::Session& s, const QByteArray& parkedBefore = {})
+{
+    HELPER_VERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
+    if (!parkedBefore.isEmpty())
+        HELPER_VERIFY(fakes::writeFile(programFile(s, kParked), parkedBefore));
+    start();
+    drive::click(frmTip::get().chkLoadTipsAtStartup);
+    return true;
+}
+
 QString greeting()
 {
     return QStringLiteral(
@@ -71,6 +84,8 @@ private slots:
     void aParkingThatCannotCopyKeepsTheTips();
     void aFailedStepOfTheParkingKeepsTheTipsWhole_data();
     void aFailedStepOfTheParkingKeepsTheTipsWhole();
+    void aParkingFindsTheParkedNameTaken_data();
+    void aParkingFindsTheParkedNameTaken();
     void okWithTheMainWindowGoneDoesNotBringItBack();
     void firstRunGreetsOnce();
     void markerIsLookedForInTheCurrentDirectory_data();
@@ -384,55 +399,46 @@ void TipTest::aParkingThatCannotCopyKeepsTheTips()
 void TipTest::aFailedStepOfTheParkingKeepsTheTipsWhole_data()
 {
     QTest::addColumn<int>("step");            // the step that fails, or -1
-    QTest::addColumn<QString>("on");           // the name it fails on; "." for the copy being made
+    QTest::addColumn<QString>("on");           // the name it fails on; "." for the copy being made, "*" any
     QTest::addColumn<qint64>("spaceLeft");
-    QTest::addColumn<QByteArray>("parkedBefore");
-    QTest::addColumn<QByteArray>("parkedMeanwhile");   // another copy's parked file, made during ours
     QTest::addColumn<QString>("why");
     QTest::addColumn<QByteArray>("parkedAfter");
     const QString notCopied = QStringLiteral("copié");
     const QString notRemoved = QStringLiteral("supprimé");
     const QByteArray none("<missing>");
     const int noStep = -1;
-    QTest::newRow("disk full") << noStep << QString() << qint64(7) << QByteArray() << QByteArray() << notCopied << none;
-    QTest::newRow("copy not committed to the disk")
-        << int(fakes::FileStep::Commit) << "." << qint64(-1) << QByteArray() << QByteArray() << notCopied << none;
-    QTest::newRow("tip file cannot be removed")
-        << int(fakes::FileStep::Remove) << kTips << qint64(-1) << QByteArray() << QByteArray() << notRemoved << none;
-    QTest::newRow("another copy parked it meanwhile")
-        << int(fakes::FileStep::Link) << kParked << qint64(-1) << QByteArray() << kThreeTips << notCopied << kThreeTips;
-    QTest::newRow("an older parked copy is never replaced")
-        << noStep << QString() << qint64(-1) << QByteArray(4000, 'x') << QByteArray() << notCopied << QByteArray(4000, 'x');
+    QTest::newRow("disk full") << noStep << QString() << qint64(7) << notCopied << none;
+    QTest::newRow("copy not committed to the disk") << int(fakes::FileStep::Commit) << "." << qint64(-1) << notCopied
+                                                    << none;
+    QTest::newRow("tip file cannot be removed") << int(fakes::FileStep::Replace) << kTips << qint64(-1) << notRemoved
+                                                << none;
+    // Nor can the copy go back: the tips stay on, under both names.
+    QTest::newRow("neither name can be removed") << int(fakes::FileStep::Replace) << "*" << qint64(-1) << notRemoved
+                                                 << kThreeTips;
 }
 
 // Whatever step fails, the tips stay whole and on, nothing half made is left
-// beside them, and the user is told.
+// beside them, and the user is told; the next park, the disk working again,
+// parks them.
 void TipTest::aFailedStepOfTheParkingKeepsTheTipsWhole()
 {
     QFETCH(int, step);
     QFETCH(QString, on);
     QFETCH(qint64, spaceLeft);
-    QFETCH(QByteArray, parkedBefore);
-    QFETCH(QByteArray, parkedMeanwhile);
     QFETCH(QString, why);
     QFETCH(QByteArray, parkedAfter);
     fakes::Session s;
     fakes::Files& disk = *s.machine.files;
-    QVERIFY(fakes::writeFile(programFile(s, kTips), kThreeTips));
-    if (!parkedBefore.isEmpty())
-        QVERIFY(fakes::writeFile(programFile(s, kParked), parkedBefore));
-    start();
+    QVERIFY(startAboutToPark(s));
     frmTip& tip = frmTip::get();
-    drive::click(tip.chkLoadTipsAtStartup);
     disk.spaceLeft = spaceLeft;
     disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
         const QString name = QFileInfo(path).fileName();
-        if (int(now) != step || !(name == on || (on == "." && name.startsWith('.'))))
-            return true;
-        return !parkedMeanwhile.isEmpty() && fakes::writeFile(path, parkedMeanwhile);
+        return int(now) != step || !(name == on || on == "*" || (on == "." && name.startsWith('.')));
     };
     drive::click(tip.cmdOK);
     disk.beforeStep = {};
+    disk.spaceLeft = -1;
 
     QCOMPARE(readFile(programFile(s, kTips)), kThreeTips);
     QCOMPARE(readFile(programFile(s, kParked)), parkedAfter);
@@ -444,13 +450,81 @@ void TipTest::aFailedStepOfTheParkingKeepsTheTipsWhole()
                  QLatin1Char('.'));
     QCOMPARE(s.machine.messages->shown[0].buttons, 16);
     QCOMPARE(s.machine.messages->shown[0].title, QStringLiteral("Erreur"));
-    QCOMPARE(Form1::get().mnuTips.enabled(), !parkedBefore.isEmpty());
+    QVERIFY(!Form1::get().mnuTips.enabled());
     QVERIFY(!tip.isLoaded());
     QVERIFY(Form1::get().visibleNow());
     QVERIFY(!s.ended());
 
     restart();   // the tips are still on
-    QVERIFY(frmTip::get().visibleNow());
+    frmTip& again = frmTip::get();
+    QVERIFY(again.visibleNow());
+    drive::click(again.chkLoadTipsAtStartup);
+    drive::click(again.cmdOK);
+    QCOMPARE(QDir(disk.programDir()).entryList(QDir::Hidden | QDir::Files), QStringList{kParked});
+    QCOMPARE(readFile(programFile(s, kParked)), kThreeTips);
+    QCOMPARE(s.machine.messages->shown.size(), std::size_t(1));
+    QVERIFY(Form1::get().mnuTips.enabled());
+}
+
+void TipTest::aParkingFindsTheParkedNameTaken_data()
+{
+    QTest::addColumn<QByteArray>("parkedBefore");
+    QTest::addColumn<QByteArray>("parkedMeanwhile");   // by another copy, while ours writes its own
+    QTest::addColumn<bool>("parks");
+    const QByteArray otherTips("Une autre liste de trucs.\r\n");
+    QTest::newRow("the same tips, left by a park cut short") << kThreeTips << QByteArray() << true;
+    QTest::newRow("the same tips, parked by another copy meanwhile") << QByteArray() << kThreeTips << true;
+    QTest::newRow("an older parked file") << QByteArray(4000, 'x') << QByteArray() << false;
+    QTest::newRow("other tips, parked by another copy meanwhile") << QByteArray() << otherTips << false;
+}
+
+// The parked name taken: by the same tips, the park ends as any park, the
+// tips under their parked name only; by another file, which of the two to
+// keep is the user's choice, so both stay and the box says which one to
+// remove.
+void TipTest::aParkingFindsTheParkedNameTaken()
+{
+    QFETCH(QByteArray, parkedBefore);
+    QFETCH(QByteArray, parkedMeanwhile);
+    QFETCH(bool, parks);
+    fakes::Session s;
+    fakes::Files& disk = *s.machine.files;
+    QVERIFY(startAboutToPark(s, parkedBefore));
+    frmTip& tip = frmTip::get();
+    disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
+        return now != fakes::FileStep::Link || parkedMeanwhile.isEmpty() || QFileInfo(path).fileName() != kParked ||
+               fakes::writeFile(path, parkedMeanwhile);
+    };
+    drive::click(tip.cmdOK);
+    disk.beforeStep = {};
+
+    const QByteArray parkedThere = parkedBefore.isEmpty() ? parkedMeanwhile : parkedBefore;
+    QCOMPARE(readFile(programFile(s, kParked)), parkedThere);
+    QCOMPARE(QDir(disk.programDir()).entryList(QDir::Hidden | QDir::Files),
+             parks ? QStringList{kParked} : (QStringList{kTips, kParked}));
+    if (parks) {
+        QVERIFY(s.machine.messages->shown.empty());
+        QVERIFY(Form1::get().mnuTips.enabled());
+    } else {
+        QCOMPARE(readFile(programFile(s, kTips)), kThreeTips);
+        QCOMPARE(s.machine.messages->shown.size(), std::size_t(1));
+        QCOMPARE(s.machine.messages->shown[0].prompt,
+                 QStringLiteral("Impossible de désactiver les trucs du jour : les fichiers TIPOFDAY.Qel et "
+                                "TIPSOFDAY.Qel existent tous les deux dans le dossier « ") +
+                     disk.programDir() +
+                     QStringLiteral(" », avec des contenus différents. Supprimez TIPSOFDAY.Qel pour pouvoir "
+                                    "désactiver les trucs du jour."));
+        QCOMPARE(s.machine.messages->shown[0].buttons, 16);
+        QCOMPARE(s.machine.messages->shown[0].title, QStringLiteral("Erreur"));
+        // As at the load: on when a parked file was there already.
+        QCOMPARE(Form1::get().mnuTips.enabled(), !parkedBefore.isEmpty());
+    }
+    QVERIFY(!tip.isLoaded());
+    QVERIFY(Form1::get().visibleNow());
+    QVERIFY(!s.ended());
+
+    restart();   // the tips are off, or still on
+    QCOMPARE(frmTip::get().visibleNow(), !parks);
 }
 
 void TipTest::okWithTheMainWindowGoneDoesNotBringItBack()

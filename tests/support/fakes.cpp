@@ -5,6 +5,7 @@
 #include "runtime/program.h"
 #include "tests/support/checks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -59,6 +60,11 @@ QStringList Files::list(const QString& folder)
     return allows(FileStep::List, folder) ? DiskFiles::list(folder) : QStringList();
 }
 
+QStringList Files::listHidden(const QString& folder)
+{
+    return allows(FileStep::ListHidden, folder) ? DiskFiles::listHidden(folder) : QStringList();
+}
+
 std::optional<QByteArray> Files::read(const QString& path)
 {
     return allows(FileStep::Read, path) ? DiskFiles::read(path) : std::nullopt;
@@ -83,6 +89,11 @@ rt::FileResult Files::link(const QString& existing, const QString& name)
     return QFile::rename(existing, name) ? rt::FileResult::Done : rt::FileResult::Missing;
 }
 
+rt::FileResult Files::replace(const QString& from, const QString& to)
+{
+    return allows(FileStep::Replace, from) ? DiskFiles::replace(from, to) : rt::FileResult::Failed;
+}
+
 rt::FileResult Files::remove(const QString& path)
 {
     return allows(FileStep::Remove, path) ? DiskFiles::remove(path) : rt::FileResult::Failed;
@@ -91,6 +102,11 @@ rt::FileResult Files::remove(const QString& path)
 bool Files::syncFolder(const QString& folder)
 {
     return allows(FileStep::SyncFolder, folder) && QFileInfo(folder).isDir();
+}
+
+bool Files::processRuns(qint64 pid)
+{
+    return pid == QCoreApplication::applicationPid() || otherCopies.contains(pid);
 }
 
 void Machine::install() const

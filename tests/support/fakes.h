@@ -7,6 +7,7 @@
 #include "runtime/services.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -84,7 +85,7 @@ public:
 };
 
 // The steps the program takes on files, as the disk below sees them.
-enum class FileStep { List, Read, Create, Write, Commit, Link, Remove, SyncFolder };
+enum class FileStep { List, Read, Create, Write, Commit, Link, Remove, SyncFolder, ListHidden, Replace };
 
 // Two real folders, the program's and a current one, on a disk that can be
 // made to fail any step or to fill up.
@@ -102,15 +103,22 @@ public:
     qint64 spaceLeft = -1;
     // A file system without links: the file is renamed, never over another.
     bool renamesForLinks = false;
+    // The process ids of the other copies of the program that run; this
+    // one runs too, and no other process does.
+    QSet<qint64> otherCopies;
 
     QString programDir() const override { return programDirectory.path(); }
     QString currentDir() const override { return sameDirectory ? programDirectory.path() : workDirectory.path(); }
     QStringList list(const QString& folder) override;
+    QStringList listHidden(const QString& folder) override;
     std::optional<QByteArray> read(const QString& path) override;
     std::unique_ptr<rt::NewFile> create(const QString& path) override;
     rt::FileResult link(const QString& existing, const QString& name) override;
+    // The step's path is the name that goes.
+    rt::FileResult replace(const QString& from, const QString& to) override;
     rt::FileResult remove(const QString& path) override;
     bool syncFolder(const QString& folder) override;
+    bool processRuns(qint64 pid) override;
 
     bool allows(FileStep step, const QString& path) const { return !beforeStep || beforeStep(step, path); }
 };
