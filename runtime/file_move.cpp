@@ -39,7 +39,10 @@ void FileMove::readSource()
     if (!bytes)
         return fail(MoveResult::NotCopied);
     bytes_ = std::move(*bytes);
-    stage_ = Stage::Write;
+    // A file already under the new name (a move cut short, another copy's)
+    // is compared with before any copy is written: a full disk must not
+    // keep the same tips under both names for good.
+    stage_ = files_.read(to_) ? Stage::Compare : Stage::Write;
 }
 
 void FileMove::writeCopy()

@@ -109,6 +109,8 @@ const StepCase kStepCases[] = {
      1},
     // What a move cut short leaves, or another file of the user's.
     {"the same tips under both names", {}, -1, MoveResult::Moved, kMissing, nullptr, 0, nullptr},
+    // Nothing to copy then: a full disk keeps no file under both names.
+    {"the same tips under both names, the disk full", {}, 0, MoveResult::Moved, kMissing, nullptr, 0, nullptr},
     {"another file under the new name", {}, -1, MoveResult::Differs, nullptr, "autres trucs", 0, "autres trucs"},
     {"the same tips under both names, the new one unreadable", {{FileStep::Read, Where::Target}}, -1,
      MoveResult::NotCopied, nullptr, nullptr, 0, nullptr},
@@ -230,7 +232,7 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
     };
     rt::FileMove move(f.disk, f.tips, f.parked);
     QCOMPARE(runToTheEnd(move), MoveResult::Moved);
-    QCOMPARE(steps, (QStringList{"list hidden folder", "read tips", "create copy", "write copy", "commit copy",
+    QCOMPARE(steps, (QStringList{"list hidden folder", "read tips", "read parked", "create copy", "write copy", "commit copy",
                                  "link parked", "sync folder", "remove copy", "replace tips", "sync folder"}));
     QCOMPARE(Folder::content(f.parked), kTips);
     QCOMPARE(Folder::content(f.tips), QByteArray(kMissing));
