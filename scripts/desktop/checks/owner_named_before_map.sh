@@ -17,7 +17,10 @@ start_traced() {
   for fake in $(seq 120 160); do
     [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ] || break
   done
-  (cd "$work" && exec xtrace -c -D ":$fake" -d "$DISPLAY" -o "$trace" -- ./lumivex >/dev/null 2>&1) &
+  # The recorder passes no file descriptors on: the program draws without
+  # shared memory there.
+  (cd "$work" && QT_XCB_NO_MITSHM=1 exec xtrace -c -D ":$fake" -d "$DISPLAY" -o "$trace" -- ./lumivex \
+    >"$shots/$name-program.txt" 2>&1) &
   pid=$!
   main="$(window 'Lumivex v2.2')" || fail "no main window through the request recorder"
   # Every request passes through the recorder: the window takes a moment
