@@ -42,7 +42,9 @@ void FileMove::readSource()
     // A file already under the new name (a move cut short, another copy's)
     // is compared with before any copy is written: a full disk must not
     // keep the same tips under both names for good.
-    stage_ = files_.read(to_) ? Stage::Compare : Stage::Write;
+    if (const std::optional<QByteArray> there = files_.read(to_))
+        return compareWith(*there);
+    stage_ = Stage::Write;
 }
 
 void FileMove::writeCopy()
@@ -102,7 +104,12 @@ void FileMove::compareTarget()
     const std::optional<QByteArray> there = files_.read(to_);
     if (!there)
         return fail(MoveResult::NotCopied);
-    if (*there != bytes_)
+    compareWith(*there);
+}
+
+void FileMove::compareWith(const QByteArray& there)
+{
+    if (there != bytes_)
         return fail(MoveResult::Differs);
     stage_ = Stage::RemoveSource;
 }

@@ -38,6 +38,7 @@ private:
     void placeCopy();
     void secureCopy();
     void compareTarget();
+    void compareWith(const QByteArray& there);
     void removeSource();
     void takeBack(MoveResult why);
     void fail(MoveResult why);
