@@ -34,6 +34,7 @@ start() {
   fi
   (cd "$work" && exec ./lumivex >/dev/null 2>&1) &
   pid=$!
+  program=$pid
 }
 
 # window TITLE: the id of the window on screen with exactly this title.
@@ -134,11 +135,25 @@ open_lab() {
 # showing TITLE: a window with exactly this title is on screen now.
 showing() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
+# open_menu KEY: the key that opens one of the program's menus, then a wait
+# until the menu is on screen, so that the keys that follow reach it however
+# slow the program is ($program: its process, which start sets).
+open_menu() {
+  local before
+  before="$(shown_windows)"
+  xdotool key "$1"
+  for _ in $(seq 1 100); do
+    [ "$(shown_windows)" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
+
 # The velocity-by-medium window from the main window's menu; its id in $infos.
 open_infos() {
   focus "$main"
-  xdotool key alt+f
-  sleep 0.3
+  open_menu alt+f
   xdotool key i
   infos="$(window 'Informations sur la lumière')" || fail "the menu opened no velocity window"
 }
@@ -161,7 +176,8 @@ open_explanation() {
 # button, which locks the map; their ids in $map and $preview.
 open_preview() {
   focus "$main"
-  xdotool key alt+e sleep 0.3 key t
+  open_menu alt+e
+  xdotool key t
   map="$(window "Trajectoire de l'éclipse du 11/08/1999")" || fail "the menu opened no path map"
   # The map's buttons: the preview, then the safe-viewing advice, in pixels of its client area.
   xdotool mousemove --window "$map" 554 410 click 1

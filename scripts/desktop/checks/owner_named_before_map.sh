@@ -23,6 +23,7 @@ start_traced() {
     >"$shots/$name-program.txt" 2>&1) &
   pid=$!
   main="$(window 'Lumivex v2.2')" || fail "no main window through the request recorder"
+  program="$(pgrep -P "$pid" -x lumivex)" || fail "no program under the request recorder"
   # Every request passes through the recorder: the window takes a moment
   # more to be ready for the pointer.
   settle
@@ -57,23 +58,8 @@ named_first "$explanation" "the explanation"
 alive || fail "the program died"
 stop
 
-# The path map from the main window's menu, its item chosen once the menu is
-# on screen (every request passing through the recorder, it comes late), then
-# the preview from the map's button, which locks the map.
 start_traced
-program="$(pgrep -P "$pid" -x lumivex)" || fail "no program under the request recorder"
-shown() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
-before="$(shown)"
-focus "$main"
-xdotool key alt+e
-for _ in $(seq 1 100); do
-  [ "$(shown)" -gt "$before" ] && break
-  sleep 0.1
-done
-xdotool key t
-map="$(window "Trajectoire de l'éclipse du 11/08/1999")" || fail "the menu opened no path map"
-xdotool mousemove --window "$map" 554 410 click 1
-preview="$(window "Apercu de l'éclipse")" || fail "the map's button opened no preview"
+open_preview
 named_first "$preview" "the preview"
 alive || fail "the program died"
 stop

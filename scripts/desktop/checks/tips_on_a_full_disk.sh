@@ -56,7 +56,8 @@ start park_tips
 main="$(window 'Lumivex v2.2')" || fail "no main window"
 focus "$main"
 # Fichier: Lorentz, Expériences, Infos, then the item (separators are skipped).
-xdotool key alt+f sleep 0.3 key Down Down Down sleep 0.2 key Return
+open_menu alt+f
+xdotool key Down Down Down sleep 0.2 key Return
 box="$(window 'Erreur')"
 whole TIPSOFDAY.Qel TIPOFDAY.Qel
 answered on
