@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rt {
@@ -134,6 +135,24 @@ bool DiskFiles::syncFolder(const QString& folder)
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
+}
+
+std::optional<NameLook> DiskFiles::look(const QString& path)
+{
+    const QByteArray name = native(path);
+    struct stat own {};
+    if (::lstat(name.constData(), &own) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional<NameLook>(NameLook{}) : std::nullopt;
+    NameLook look;
+    look.present = true;
+    look.isLink = S_ISLNK(own.st_mode);
+    look.own = {quint64(own.st_dev), quint64(own.st_ino)};
+    struct stat reached {};
+    if (!look.isLink)
+        look.reached = look.own;
+    else if (::stat(name.constData(), &reached) == 0)
+        look.reached = FileKey{quint64(reached.st_dev), quint64(reached.st_ino)};
+    return look;
 }
 
 bool DiskFiles::processRuns(qint64 pid)

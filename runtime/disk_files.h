@@ -19,6 +19,7 @@ public:
     FileResult replace(const QString& from, const QString& to) override;
     FileResult remove(const QString& path) override;
     bool syncFolder(const QString& folder) override;
+    std::optional<NameLook> look(const QString& path) override;
     bool processRuns(qint64 pid) override;
 };
 

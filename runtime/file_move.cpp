@@ -20,6 +20,8 @@ bool FileMove::step()
     case Stage::Place: placeCopy(); break;
     case Stage::Secure: secureCopy(); break;
     case Stage::Compare: compareTarget(); break;
+    case Stage::LookAtNames: lookAtNames(); break;
+    case Stage::TakeOldName: takeOldName(); break;
     case Stage::RemoveSource: removeSource(); break;
     case Stage::Over: break;
     }
@@ -37,7 +39,7 @@ void FileMove::readSource()
 {
     std::optional<QByteArray> bytes = files_.read(from_);
     if (!bytes)
-        return fail(MoveResult::NotCopied);
+        return sourceUnreadable();
     bytes_ = std::move(*bytes);
     // A file already under the new name (a move cut short, another copy's)
     // is compared with before any copy is written: a full disk must not
@@ -47,9 +49,22 @@ void FileMove::readSource()
     stage_ = Stage::Write;
 }
 
+void FileMove::sourceUnreadable()
+{
+    // Gone, while the new name holds a file: another copy of the program
+    // made the move first, and the file is where the user asked for it.
+    const std::optional<NameLook> old = files_.look(from_);
+    if (old && !old->present && files_.read(to_)) {
+        result_ = MoveResult::Moved;
+        stage_ = Stage::Over;
+        return;
+    }
+    fail(MoveResult::NotCopied);
+}
+
 void FileMove::writeCopy()
 {
-    temporary_ = temporaryFor(to_);
+    temporary_ = temporaryFor(separating_ ? from_ : to_);
     std::unique_ptr<NewFile> copy = files_.create(temporary_);
     if (!copy) {
         temporary_.clear();   // not ours: leave it alone
@@ -68,7 +83,7 @@ void FileMove::writeCopy()
     }
     if (!copy->commit())
         return fail(MoveResult::NotCopied);
-    stage_ = Stage::Place;
+    stage_ = separating_ ? Stage::TakeOldName : Stage::Place;
 }
 
 void FileMove::placeCopy()
@@ -111,6 +126,34 @@ void FileMove::compareWith(const QByteArray& there)
 {
     if (there != bytes_)
         return fail(MoveResult::Differs);
+    stage_ = Stage::LookAtNames;
+}
+
+void FileMove::lookAtNames()
+{
+    // The old name may go over the new one only when it names a file of its
+    // own: a second name of the same file would stay, and a link to the new
+    // name would take its place and lead to itself. Where the disk does not
+    // say, the longer way is as safe.
+    const std::optional<NameLook> old = files_.look(from_);
+    const std::optional<NameLook> now = files_.look(to_);
+    const bool ownFile = old && now && !(old->present && old->own == now->own) &&
+                         !(old->isLink && old->reached == now->reached);
+    if (ownFile) {
+        stage_ = Stage::RemoveSource;
+        return;
+    }
+    separating_ = true;
+    stage_ = Stage::Write;
+}
+
+void FileMove::takeOldName()
+{
+    // A copy of its own in place of the second name. Whoever else moves the
+    // file meanwhile, every name only ever takes a file of the same bytes.
+    if (files_.replace(temporary_, from_) != FileResult::Done)
+        return fail(MoveResult::NotCopied);
+    temporary_.clear();
     stage_ = Stage::RemoveSource;
 }
 

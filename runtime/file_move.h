@@ -22,7 +22,14 @@ enum class MoveResult {
 // takes back only what this move made.
 //
 // The same bytes already under both names (a move cut short) end as after
-// a move; different files under both are left for the user to choose.
+// a move; different files under both are left for the user to choose. Two
+// names of one file (a hard link, or a symbolic link to the other name)
+// end the same way: a copy of its own first takes the old name, since
+// renaming a second name of a file over the first does nothing, and a link
+// renamed over the file it leads to would lead to itself.
+//
+// An old name already gone while the new one holds a file is a move made
+// by another copy of the program: the user has what was asked for.
 class FileMove {
 public:
     FileMove(Files& files, QString from, QString to);
@@ -31,14 +38,19 @@ public:
     MoveResult result() const { return result_; }
 
 private:
-    enum class Stage { ClearLeftovers, Read, Write, Place, Secure, Compare, RemoveSource, Over };
+    enum class Stage {
+        ClearLeftovers, Read, Write, Place, Secure, Compare, LookAtNames, TakeOldName, RemoveSource, Over
+    };
     void clearLeftovers();
     void readSource();
+    void sourceUnreadable();
     void writeCopy();
     void placeCopy();
     void secureCopy();
     void compareTarget();
     void compareWith(const QByteArray& there);
+    void lookAtNames();
+    void takeOldName();
     void removeSource();
     void takeBack(MoveResult why);
     void fail(MoveResult why);
@@ -50,7 +62,8 @@ private:
     QString folder_;
     QString temporary_;
     QByteArray bytes_;
-    bool placed_ = false;   // the new name is ours
+    bool placed_ = false;       // the new name is ours
+    bool separating_ = false;   // the copy goes to the old name, not the new one
     Stage stage_ = Stage::ClearLeftovers;
     MoveResult result_ = MoveResult::NotCopied;
 };

@@ -70,6 +70,21 @@ public:
 
 enum class FileResult { Done, Missing, Exists, Failed };
 
+// A file as the disk tells it apart from every other, whatever its names.
+struct FileKey {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileKey&) const = default;
+};
+
+// What a name stands for, looked at without opening it.
+struct NameLook {
+    bool present = false;              // a link that leads nowhere is there too
+    bool isLink = false;               // a symbolic link
+    FileKey own;                       // the name's own file: a link's, not its target's
+    std::optional<FileKey> reached;    // the file read through the name, if any
+};
+
 // The windows' own file work (listing a folder, reading, and the steps of
 // moving the tip file between its names) goes through here; paths are
 // absolute.
@@ -98,6 +113,9 @@ public:
     virtual FileResult remove(const QString& path) = 0;
     // Makes the names just given or removed in the folder survive a crash.
     virtual bool syncFolder(const QString& folder) = 0;
+    // What the name stands for; nullopt when the disk will not say (a
+    // folder that may not be searched).
+    virtual std::optional<NameLook> look(const QString& path) = 0;
     // Whether a process of this id runs on the machine: a file a copy of the
     // program names after itself is left alone while that copy may need it.
     virtual bool processRuns(qint64 pid) = 0;

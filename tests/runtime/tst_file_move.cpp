@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <numeric>
+#include <sys/stat.h>
+#include <cstdio>
 
 using fakes::FileStep;
 using rt::MoveResult;
@@ -19,6 +22,7 @@ namespace {
 
 const QByteArray kTips("Un photon n'a pas d'\xE2ge.\r\n\r\nLa lumi\xE8re va vite.\r\n");
 const char* const kMissing = "<absent>";
+const char* const kLeadsNowhere = "<a link that leads nowhere>";
 
 // A process id no program has; and one of another copy of the program, which runs.
 const qint64 kGone = 999999;
@@ -35,10 +39,14 @@ struct Folder {
     QString to(bool parks) const { return parks ? parked : tips; }
     QString inFolder(const QString& name) const { return disk.programDirectory.filePath(name); }
 
+    // What the name reads as; a name that is there but leads nowhere (a
+    // link to itself, to a file gone) is not taken for an absent one.
     static QByteArray content(const QString& path)
     {
         QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(kMissing);
+        if (f.open(QIODevice::ReadOnly))
+            return f.readAll();
+        return QFileInfo(path).isSymLink() ? QByteArray(kLeadsNowhere) : QByteArray(kMissing);
     }
     // Copies half made or left behind.
     QStringList hidden() const
@@ -62,6 +70,7 @@ enum class Act {
     OtherCopyWritesTarget,    // the step runs after another file took the new name
     OtherCopyMovesTheTips,    // the step runs after another copy gave the tips the new name
     OtherCopyRemovesSource,   // the step runs after the old name went
+    OtherCopyMakesTheMove,    // the step runs after another copy renamed the old name to the new
 };
 
 struct Fault {
@@ -69,6 +78,31 @@ struct Fault {
     Where where;
     Act act = Act::Fail;
 };
+
+// The disk's answer to each step of a move from one name to another: the
+// faults listed act where their step meets their name, the rest goes well.
+std::function<bool(FileStep, const QString&)> faultsAt(const QString& from, const QString& to,
+                                                       const std::vector<Fault>& faults)
+{
+    return [=](FileStep step, const QString& path) {
+        const Where where = path == from ? Where::Source
+                            : path == to ? Where::Target
+                            : QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ? Where::Copy
+                                                                                        : Where::Folder;
+        for (const Fault& fault : faults) {
+            if (fault.step != step || fault.where != where)
+                continue;
+            switch (fault.act) {
+            case Act::Fail: return false;
+            case Act::OtherCopyWritesTarget: return QFile::exists(to) || fakes::writeFile(to, "autre copie");
+            case Act::OtherCopyMovesTheTips: return QFile::exists(to) || fakes::writeFile(to, kTips);
+            case Act::OtherCopyRemovesSource: return QFile::remove(from) || true;
+            case Act::OtherCopyMakesTheMove: return ::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
+            }
+        }
+        return true;
+    };
+}
 
 struct StepCase {
     const char* what;
@@ -119,6 +153,147 @@ const StepCase kStepCases[] = {
      MoveResult::NotRemoved, nullptr, nullptr, 0, nullptr},
 };
 
+// How the two names stand before a move: "old" is the name it moves from.
+enum class Names {
+    OldLinksToNew,            // ln -s NEW OLD
+    NewLinksToOld,            // ln -s OLD NEW
+    HardLinked,               // ln OLD NEW
+    OldLinksElsewhere,        // the old name leads to a file of another folder; no new name
+    BothLinkElsewhere,        // both lead to one file of another folder
+    NewLinksElsewhereSame,    // the new name leads to the same tips in another folder
+    NewLinksElsewhereOther,   // the new name leads to other tips in another folder
+    OldLeadsNowhere,          // the old name is a link to a file that is gone; no new name
+    NewOnly,                  // another copy of the program made the move already
+    Neither,
+    OldOnly,
+    OldAndOther,              // another file under the new name
+};
+
+struct LinkCase {
+    const char* what;
+    Names names;
+    std::vector<Fault> faults;
+    qint64 spaceLeft;
+    MoveResult result;
+    const char* oldName;   // what each name is afterwards (kind()), and reads as; null: the tips
+    const char* oldReads;
+    const char* newName;
+    const char* newReads;
+};
+
+const char* const kOther = "autres trucs";
+
+const LinkCase kLinkCases[] = {
+    {"old name a link to the new", Names::OldLinksToNew, {}, -1, MoveResult::Moved, "-", kMissing, "file", nullptr},
+    {"new name a link to the old", Names::NewLinksToOld, {}, -1, MoveResult::Moved, "-", kMissing, "file", nullptr},
+    {"hard links", Names::HardLinked, {}, -1, MoveResult::Moved, "-", kMissing, "file", nullptr},
+    // The user's link goes on under the new name.
+    {"old name a link elsewhere", Names::OldLinksElsewhere, {}, -1, MoveResult::Moved, "-", kMissing, "link",
+     nullptr},
+    {"both names links to one file elsewhere", Names::BothLinkElsewhere, {}, -1, MoveResult::Moved, "-", kMissing,
+     "file", nullptr},
+    {"new name a link to the same tips elsewhere", Names::NewLinksElsewhereSame, {}, -1, MoveResult::Moved, "-",
+     kMissing, "file", nullptr},
+    {"new name a link to other tips elsewhere", Names::NewLinksElsewhereOther, {}, -1, MoveResult::Differs, "file",
+     nullptr, "link", kOther},
+    {"old name a link that leads nowhere", Names::OldLeadsNowhere, {}, -1, MoveResult::NotCopied, "link",
+     kLeadsNowhere, "-", kMissing},
+    // The move another copy made is the one the user asked for.
+    {"moved by another copy already", Names::NewOnly, {}, -1, MoveResult::Moved, "-", kMissing, "file", nullptr},
+    {"moved by another copy as this one starts", Names::OldOnly,
+     {{FileStep::Read, Where::Source, Act::OtherCopyMakesTheMove}}, -1, MoveResult::Moved, "-", kMissing, "file",
+     nullptr},
+    {"moved by another copy, the new name unreadable", Names::NewOnly, {{FileStep::Read, Where::Target}}, -1,
+     MoveResult::NotCopied, "-", kMissing, "file", nullptr},
+    {"neither name", Names::Neither, {}, -1, MoveResult::NotCopied, "-", kMissing, "-", kMissing},
+    {"old name unreadable, another file under the new", Names::OldAndOther, {{FileStep::Read, Where::Source}}, -1,
+     MoveResult::NotCopied, "file", nullptr, "file", kOther},
+    // Where the way round fails, both names stay as they were.
+    {"old name a link to the new, the disk full", Names::OldLinksToNew, {}, 0, MoveResult::NotCopied, "link",
+     nullptr, "file", nullptr},
+    {"hard links, no copy can be made", Names::HardLinked, {{FileStep::Create, Where::Copy}}, -1,
+     MoveResult::NotCopied, "file x2", nullptr, "file x2", nullptr},
+    {"old name a link to the new, the copy cannot take it", Names::OldLinksToNew, {{FileStep::Replace, Where::Copy}},
+     -1, MoveResult::NotCopied, "link", nullptr, "file", nullptr},
+    // Two files of the same tips then, which the next move resolves.
+    {"hard links, the old name cannot go once a file of its own", Names::HardLinked,
+     {{FileStep::Replace, Where::Source}}, -1, MoveResult::NotRemoved, "file", nullptr, "file", nullptr},
+    {"new name a link to the old, the old cannot go", Names::NewLinksToOld, {{FileStep::Replace, Where::Source}}, -1,
+     MoveResult::NotRemoved, "file", nullptr, "link", nullptr},
+    // Not knowing what the names are, the move takes the long way round.
+    {"old name a link to the new, the disk silent", Names::OldLinksToNew, {{FileStep::Look, Where::Source}}, -1,
+     MoveResult::Moved, "-", kMissing, "file", nullptr},
+    {"new name a link to the old, the disk silent", Names::NewLinksToOld, {{FileStep::Look, Where::Target}}, -1,
+     MoveResult::Moved, "-", kMissing, "file", nullptr},
+    {"hard links, the disk silent", Names::HardLinked, {{FileStep::Look, Where::Target}}, -1, MoveResult::Moved, "-",
+     kMissing, "file", nullptr},
+};
+
+// What a name is: "-" absent, "link", "file", or "file x2" for a file with
+// another name besides.
+QString kind(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("-");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    return st.st_nlink > 1 ? QStringLiteral("file x2") : QStringLiteral("file");
+}
+
+// Lays the names out as a user would with ln.
+[[nodiscard]] bool layNames(Names names, const QString& from, const QString& to, const QDir& elsewhere)
+{
+    const QString shared = elsewhere.filePath(QStringLiteral("trucs.Qel"));
+    const auto symlink = [](const QString& target, const QString& name) {
+        return fakes::linkFile(target, name, fakes::Link::Symbolic);
+    };
+    switch (names) {
+    case Names::OldLinksToNew: return fakes::writeFile(to, kTips) && symlink(to, from);
+    case Names::NewLinksToOld: return fakes::writeFile(from, kTips) && symlink(from, to);
+    case Names::HardLinked: return fakes::writeFile(from, kTips) && fakes::linkFile(from, to, fakes::Link::Hard);
+    case Names::OldLinksElsewhere: return fakes::writeFile(shared, kTips) && symlink(shared, from);
+    case Names::BothLinkElsewhere:
+        return fakes::writeFile(shared, kTips) && symlink(shared, from) && symlink(shared, to);
+    case Names::NewLinksElsewhereSame:
+        return fakes::writeFile(from, kTips) && fakes::writeFile(shared, kTips) && symlink(shared, to);
+    case Names::NewLinksElsewhereOther:
+        return fakes::writeFile(from, kTips) && fakes::writeFile(shared, kOther) && symlink(shared, to);
+    case Names::OldLeadsNowhere: return symlink(shared, from);
+    case Names::NewOnly: return fakes::writeFile(to, kTips);
+    case Names::Neither: return true;
+    case Names::OldOnly: return fakes::writeFile(from, kTips);
+    case Names::OldAndOther: return fakes::writeFile(from, kTips) && fakes::writeFile(to, kOther);
+    }
+    return false;
+}
+
+// A row for each case of a table, parking and restoring.
+template <typename Case, std::size_t N>
+void addParkAndRestoreRows(const Case (&cases)[N])
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("parks");
+    for (bool parks : {true, false})
+        for (std::size_t i = 0; i < N; ++i)
+            QTest::addRow("%s: %s", parks ? "park" : "restore", cases[i].what) << int(i) << parks;
+}
+
+// The tips left under both names by a step that failed: the next move, the
+// disk working again, ends as a move.
+[[nodiscard]] bool nextMoveResolves(Folder& f, const QString& from, const QString& to)
+{
+    if (Folder::content(from) != kTips || Folder::content(to) != kTips)
+        return true;
+    f.disk.beforeStep = {};
+    f.disk.spaceLeft = -1;
+    rt::FileMove next(f.disk, from, to);
+    HELPER_COMPARE(runToTheEnd(next), MoveResult::Moved);
+    HELPER_COMPARE(kind(from), QStringLiteral("-"));
+    HELPER_COMPARE(Folder::content(to), kTips);
+    return true;
+}
+
 // Every interleaving of two moves of six steps each, as "ABAB..." strings.
 void interleavings(QString prefix, int a, int b, QStringList& out)
 {
@@ -137,10 +312,24 @@ enum class Start {
     TipFile,
     BothNames,       // a move cut short after placing its copy, or another copy in the middle of one
     KilledMidMove,   // both names, and the hidden copies of copies killed while moving
+    TipsLinkToParked,   // the user's links: ln -s TIPSOFDAY.Qel TIPOFDAY.Qel
+    ParkedLinkToTips,
+    HardLinked,
 };
+
+const Start kStarts[] = {Start::TipFile, Start::BothNames, Start::KilledMidMove, Start::TipsLinkToParked,
+                         Start::ParkedLinkToTips, Start::HardLinked};
+const char* const kStartNames[] = {"", ", both names", ", copies killed mid-move", ", tip file a link to the parked",
+                                   ", parked file a link to the tip file", ", hard links"};
 
 [[nodiscard]] bool lay(Folder& f, Start start)
 {
+    switch (start) {
+    case Start::TipsLinkToParked: return fakes::layOneFile(fakes::OneFile::TipsLinkToParked, f.tips, f.parked, kTips);
+    case Start::ParkedLinkToTips: return fakes::layOneFile(fakes::OneFile::ParkedLinksToTips, f.tips, f.parked, kTips);
+    case Start::HardLinked: return fakes::layOneFile(fakes::OneFile::HardLinked, f.tips, f.parked, kTips);
+    default: break;
+    }
     HELPER_VERIFY(fakes::writeFile(f.tips, kTips));
     if (start == Start::TipFile)
         return true;
@@ -207,6 +396,8 @@ private slots:
     void aMoveMakesItsCopyLastBeforeTheOldNameGoes();
     void aFailingStepLeavesTheFileWhole_data();
     void aFailingStepLeavesTheFileWhole();
+    void twoNamesOfOneFile_data();
+    void twoNamesOfOneFile();
     void copiesLeftBehindGoOnceTheirWriterIsGone_data();
     void copiesLeftBehindGoOnceTheirWriterIsGone();
     void twoCopiesInterleaved_data();
@@ -221,8 +412,8 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
     QVERIFY(fakes::writeFile(f.tips, kTips));
     QStringList steps;
     f.disk.beforeStep = [&](FileStep step, const QString& path) {
-        static const char* const kNames[] = {"list", "read",   "create", "write",       "commit",
-                                             "link", "remove", "sync",   "list hidden", "replace"};
+        static const char* const kNames[] = {"list", "read",   "create", "write",       "commit", "link",
+                                             "remove", "sync", "list hidden", "replace", "look"};
         const QString who = path == f.tips ? QStringLiteral("tips")
                             : path == f.parked ? QStringLiteral("parked")
                             : QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ? QStringLiteral("copy")
@@ -239,14 +430,7 @@ void FileMoveTest::aMoveMakesItsCopyLastBeforeTheOldNameGoes()
     QCOMPARE(f.hidden(), QStringList());
 }
 
-void FileMoveTest::aFailingStepLeavesTheFileWhole_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("parks");
-    for (bool parks : {true, false})
-        for (int i = 0; i < int(std::size(kStepCases)); ++i)
-            QTest::addRow("%s: %s", parks ? "park" : "restore", kStepCases[i].what) << i << parks;
-}
+void FileMoveTest::aFailingStepLeavesTheFileWhole_data() { addParkAndRestoreRows(kStepCases); }
 
 void FileMoveTest::aFailingStepLeavesTheFileWhole()
 {
@@ -261,23 +445,7 @@ void FileMoveTest::aFailingStepLeavesTheFileWhole()
     if (c.targetBefore != kMissing)
         QVERIFY(fakes::writeFile(to, bytes(c.targetBefore)));
     f.disk.spaceLeft = c.spaceLeft;
-    f.disk.beforeStep = [&](FileStep step, const QString& path) {
-        const Where where = path == from ? Where::Source
-                            : path == to ? Where::Target
-                            : QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ? Where::Copy
-                                                                                        : Where::Folder;
-        for (const Fault& fault : c.faults) {
-            if (fault.step != step || fault.where != where)
-                continue;
-            switch (fault.act) {
-            case Act::Fail: return false;
-            case Act::OtherCopyWritesTarget: return QFile::exists(to) || fakes::writeFile(to, "autre copie");
-            case Act::OtherCopyMovesTheTips: return QFile::exists(to) || fakes::writeFile(to, kTips);
-            case Act::OtherCopyRemovesSource: return QFile::remove(from) || true;
-            }
-        }
-        return true;
-    };
+    f.disk.beforeStep = faultsAt(from, to, c.faults);
     rt::FileMove move(f.disk, from, to);
     QCOMPARE(runToTheEnd(move), c.result);
     QCOMPARE(Folder::content(from), bytes(c.source));
@@ -286,15 +454,40 @@ void FileMoveTest::aFailingStepLeavesTheFileWhole()
     // could not be removed stays.
     QCOMPARE(f.hidden().size(), c.leftBehind);
 
-    // The tips left under both names by a rename that failed: the next
-    // move, the disk working again, ends as a move.
-    if (Folder::content(from) == kTips && Folder::content(to) == kTips) {
-        f.disk.beforeStep = {};
-        rt::FileMove next(f.disk, from, to);
-        QCOMPARE(runToTheEnd(next), MoveResult::Moved);
-        QCOMPARE(Folder::content(from), QByteArray(kMissing));
-        QCOMPARE(Folder::content(to), kTips);
-    }
+    QVERIFY(nextMoveResolves(f, from, to));
+}
+
+void FileMoveTest::twoNamesOfOneFile_data() { addParkAndRestoreRows(kLinkCases); }
+
+// The names as users make them with ln, and a move made by another copy of
+// the program: the tips are read under the name the move ends on, or both
+// names stay as they were; a file elsewhere is never touched.
+void FileMoveTest::twoNamesOfOneFile()
+{
+    QFETCH(int, index);
+    QFETCH(bool, parks);
+    const LinkCase& c = kLinkCases[index];
+    Folder f;
+    QTemporaryDir elsewhere;
+    const QString from = f.from(parks);
+    const QString to = f.to(parks);
+    const QString shared = QDir(elsewhere.path()).filePath(QStringLiteral("trucs.Qel"));
+    QVERIFY(layNames(c.names, from, to, QDir(elsewhere.path())));
+    const QByteArray sharedBefore = Folder::content(shared);
+    f.disk.spaceLeft = c.spaceLeft;
+    f.disk.beforeStep = faultsAt(from, to, c.faults);
+
+    rt::FileMove move(f.disk, from, to);
+    QCOMPARE(runToTheEnd(move), c.result);
+    const auto bytes = [](const char* text) { return text ? QByteArray(text) : kTips; };
+    QCOMPARE(kind(from), QString::fromLatin1(c.oldName));
+    QCOMPARE(Folder::content(from), bytes(c.oldReads));
+    QCOMPARE(kind(to), QString::fromLatin1(c.newName));
+    QCOMPARE(Folder::content(to), bytes(c.newReads));
+    QCOMPARE(Folder::content(shared), sharedBefore);
+    QCOMPARE(f.hidden(), QStringList());
+
+    QVERIFY(nextMoveResolves(f, from, to));
 }
 
 void FileMoveTest::copiesLeftBehindGoOnceTheirWriterIsGone_data()
@@ -358,17 +551,19 @@ void FileMoveTest::twoCopiesInterleaved_data()
     QTest::addColumn<int>("start");
     QStringList orders;
     interleavings(QString(), 6, 6, orders);
-    const char* const kStarts[] = {"", ", both names", ", copies killed mid-move"};
     const char* const kFailures[] = {"", ", first removal fails", ", first folder sync fails"};
-    for (Start start : {Start::TipFile, Start::BothNames, Start::KilledMidMove})
+    for (Start start : kStarts)
         for (bool secondRestores : {false, true})
             for (FirstFails fails : {FirstFails::Nothing, FirstFails::Removal, FirstFails::FolderSync})
                 for (const QString& order : orders)
                     // Killed copies add only hidden copies, which the first
                     // step clears; failures play out on both names alone.
-                    if (start != Start::KilledMidMove || fails == FirstFails::Nothing)
+                    // From links, the moves find both names taken and place
+                    // no copy that a failed sync would take back.
+                    if ((start != Start::KilledMidMove || fails == FirstFails::Nothing) &&
+                        (start < Start::TipsLinkToParked || fails != FirstFails::FolderSync))
                         QTest::addRow("%s%s%s %s", secondRestores ? "park+restore" : "park+park",
-                                      kFailures[int(fails)], kStarts[int(start)], qPrintable(order))
+                                      kFailures[int(fails)], kStartNames[int(start)], qPrintable(order))
                             << order << secondRestores << int(fails) << int(start);
 }
 
@@ -402,7 +597,9 @@ void FileMoveTest::twoCopiesInterleaved()
     rt::FileMove second(f.disk, f.from(!secondRestores), f.to(!secondRestores));
     std::vector<Finished> finished;
     bool over[2] = {false, false};
-    for (QChar who : order) {
+    // Every order of the first six steps of each; the few moves that take
+    // longer end taking turns.
+    for (QChar who : order + QStringLiteral("ABABABAB")) {
         const bool isFirst = who == QLatin1Char('A');
         rt::FileMove& move = isFirst ? first : second;
         firstActs = isFirst;
@@ -420,10 +617,9 @@ void FileMoveTest::tenCopiesInAnyOrder_data()
 {
     QTest::addColumn<bool>("renamesForLinks");
     QTest::addColumn<int>("start");
-    for (Start start : {Start::TipFile, Start::BothNames, Start::KilledMidMove}) {
-        const char* const kStarts[] = {"", ", both names", ", copies killed mid-move"};
-        QTest::addRow("links%s", kStarts[int(start)]) << false << int(start);
-        QTest::addRow("file system without links%s", kStarts[int(start)]) << true << int(start);
+    for (Start start : kStarts) {
+        QTest::addRow("links%s", kStartNames[int(start)]) << false << int(start);
+        QTest::addRow("file system without links%s", kStartNames[int(start)]) << true << int(start);
     }
 }
 

@@ -26,6 +26,7 @@ private slots:
     void theDiskNeverGivesATakenName();
     void theDiskReplacesANameInOneStep();
     void theDiskTellsWhetherAProcessRuns();
+    void theDiskTellsWhatANameIs();
     void linesOfAWindowsTextFile_data();
     void linesOfAWindowsTextFile();
     void relativeNamesFollowTheCurrentDirectory();
@@ -56,9 +57,12 @@ void ServicesTest::moveIsWholeOrNothing()
     QCOMPARE(rt::moveFile("a.Qel", "b.Qel"), rt::MoveResult::Moved);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
     QVERIFY(!QFile::exists(dir.filePath("a.Qel")));
-    // A missing source fails and leaves the target alone.
-    QCOMPARE(rt::moveFile("absent.Qel", "b.Qel"), rt::MoveResult::NotCopied);
+    // A source gone while the target is there: another copy made the move,
+    // and the target stays as it is. Gone with no target, the move fails.
+    QCOMPARE(rt::moveFile("absent.Qel", "b.Qel"), rt::MoveResult::Moved);
     QCOMPARE(readBytes(dir.filePath("b.Qel")), tips);
+    QCOMPARE(rt::moveFile("absent.Qel", "c.Qel"), rt::MoveResult::NotCopied);
+    QVERIFY(!QFile::exists(dir.filePath("c.Qel")));
     // A name that is taken, by another file or anything else, is never replaced.
     QVERIFY(fakes::writeFile(dir.filePath("a.Qel"), "another copy's file"));
     QCOMPARE(rt::moveFile("b.Qel", "a.Qel"), rt::MoveResult::Differs);
@@ -155,6 +159,41 @@ void ServicesTest::theDiskTellsWhetherAProcessRuns()
     QVERIFY(!disk.processRuns(0));
     QVERIFY(!disk.processRuns(-1));
     QVERIFY(!disk.processRuns(qint64(1) << 40));
+}
+
+// Two names of one file, and a link, told apart as the tip file's move needs.
+void ServicesTest::theDiskTellsWhatANameIs()
+{
+    QTemporaryDir dir;
+    rt::DiskFiles disk;
+    const QString file = dir.filePath("a.Qel");
+    const QString hard = dir.filePath("b.Qel");
+    const QString soft = dir.filePath("c.Qel");
+    const QString nowhere = dir.filePath("d.Qel");
+    QVERIFY(fakes::writeFile(file, "tips"));
+    QVERIFY(fakes::writeFile(dir.filePath("other.Qel"), "tips"));
+    QVERIFY(fakes::linkFile(file, hard, fakes::Link::Hard));
+    QVERIFY(fakes::linkFile(file, soft, fakes::Link::Symbolic));
+    QVERIFY(fakes::linkFile(dir.filePath("gone.Qel"), nowhere, fakes::Link::Symbolic));
+
+    const std::optional<rt::NameLook> a = disk.look(file);
+    QVERIFY(a && a->present && !a->isLink);
+    QCOMPARE(a->reached, std::optional<rt::FileKey>(a->own));
+    const std::optional<rt::NameLook> b = disk.look(hard);
+    QVERIFY(b && b->present && !b->isLink);
+    QCOMPARE(b->own, a->own);
+    const std::optional<rt::NameLook> other = disk.look(dir.filePath("other.Qel"));
+    QVERIFY(other && other->own != a->own);
+    const std::optional<rt::NameLook> c = disk.look(soft);
+    QVERIFY(c && c->present && c->isLink);
+    QVERIFY(c->own != a->own);
+    QCOMPARE(c->reached, std::optional<rt::FileKey>(a->own));
+    const std::optional<rt::NameLook> d = disk.look(nowhere);
+    QVERIFY(d && d->present && d->isLink && !d->reached);
+    for (const QString& absent : {dir.filePath("absent.Qel"), file + "/under-a-file"}) {
+        const std::optional<rt::NameLook> none = disk.look(absent);
+        QVERIFY2(none && !none->present, qPrintable(absent));
+    }
 }
 
 void ServicesTest::linesOfAWindowsTextFile_data()

@@ -29,6 +29,15 @@ namespace {
 
 void showMain() { drive::run([] { Form1::get().Show(); }); }
 
+// The parked tips under two names as a user may leave them, or brought back
+// by another copy of the program just before this one does.
+enum class TwoNames {
+    ParkedLinksToTips = int(fakes::OneFile::ParkedLinksToTips),
+    TipsLinkToParked = int(fakes::OneFile::TipsLinkToParked),
+    HardLinked = int(fakes::OneFile::HardLinked),
+    BroughtBackByAnotherCopy,
+};
+
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -89,6 +98,8 @@ private slots:
     void tipsItemKeepsTheParkedFileWhenTheCopyFails();
     void aFailedStepOfTheRestoreKeepsTheTipsWhole();
     void tipsItemFindsTheTipFileNameTaken();
+    void tipsItemEndsWhateverNamesTheTipsHave_data();
+    void tipsItemEndsWhateverNamesTheTipsHave();
 };
 
 void Form1Test::everyWayReachesItsWindow()
@@ -546,6 +557,49 @@ void Form1Test::tipsItemFindsTheTipFileNameTaken()
         }
         QVERIFY2(!s.ended() && f.visibleNow(), c.what);
     }
+}
+
+// The tips under two names as ln gives them, or brought back by another copy
+// of the program as this one starts to: they come back, a file of their
+// own, with no box.
+void Form1Test::tipsItemEndsWhateverNamesTheTipsHave_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::newRow("the parked name a link to the tip file") << int(TwoNames::ParkedLinksToTips);
+    QTest::newRow("the tip file a link to the parked name") << int(TwoNames::TipsLinkToParked);
+    QTest::newRow("hard links") << int(TwoNames::HardLinked);
+    QTest::newRow("brought back by another copy first") << int(TwoNames::BroughtBackByAnotherCopy);
+}
+
+void Form1Test::tipsItemEndsWhateverNamesTheTipsHave()
+{
+    QFETCH(int, names);
+    const QByteArray tips("Astuce 1\r\nAstuce 2\r\n");
+    fakes::Session s;
+    fakes::Files& disk = *s.machine.files;
+    const QString tipFile = disk.programDir() + "/TIPOFDAY.Qel";
+    const QString parked = disk.programDir() + "/TIPSOFDAY.Qel";
+    if (TwoNames(names) == TwoNames::BroughtBackByAnotherCopy)
+        QVERIFY(fakes::writeFile(parked, tips));
+    else
+        QVERIFY(fakes::layOneFile(fakes::OneFile(names), tipFile, parked, tips));
+    showMain();
+    Form1& f = Form1::get();
+    QVERIFY(f.mnuTips.enabled());
+    if (TwoNames(names) == TwoNames::BroughtBackByAnotherCopy)
+        disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
+            return now != fakes::FileStep::Read || path != parked || QFile::rename(parked, tipFile) || true;
+        };
+    QVERIFY(choose(f.mnuTips));
+    disk.beforeStep = {};
+
+    QVERIFY(s.machine.messages->shown.empty());
+    QCOMPARE(QDir(disk.programDir()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"TIPOFDAY.Qel"});
+    QVERIFY(!QFileInfo(tipFile).isSymLink());
+    QCOMPARE(readFile(tipFile), tips);
+    QVERIFY(!f.mnuTips.enabled());
+    QVERIFY(f.visibleNow());
 }
 
 QTEST_MAIN(Form1Test)

@@ -34,6 +34,15 @@ const QByteArray kThreeTips("Un photon n'a pas d'\xE2ge.\r\n\r\nLa lumi\xE8re va
 
 void start() { drive::run([] { frmTip::get().Show(); }); }
 
+// The tip file under two names as a user may leave it, or parked by another
+// copy of the program just before this one parks it.
+enum class TwoNames {
+    TipsLinkToParked = int(fakes::OneFile::TipsLinkToParked),
+    ParkedLinksToTips = int(fakes::OneFile::ParkedLinksToTips),
+    HardLinked = int(fakes::OneFile::HardLinked),
+    ParkedByAnotherCopy,
+};
+
 // The program starts again on the same machine, as the next run would.
 void restart()
 {
@@ -86,6 +95,8 @@ private slots:
     void aFailedStepOfTheParkingKeepsTheTipsWhole();
     void aParkingFindsTheParkedNameTaken_data();
     void aParkingFindsTheParkedNameTaken();
+    void aParkingEndsWhateverNamesTheTipsHave_data();
+    void aParkingEndsWhateverNamesTheTipsHave();
     void okWithTheMainWindowGoneDoesNotBringItBack();
     void firstRunGreetsOnce();
     void markerIsLookedForInTheCurrentDirectory_data();
@@ -525,6 +536,52 @@ void TipTest::aParkingFindsTheParkedNameTaken()
 
     restart();   // the tips are off, or still on
     QCOMPARE(frmTip::get().visibleNow(), !parks);
+}
+
+void TipTest::aParkingEndsWhateverNamesTheTipsHave_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::newRow("the tip file a link to the parked name") << int(TwoNames::TipsLinkToParked);
+    QTest::newRow("the parked name a link to the tip file") << int(TwoNames::ParkedLinksToTips);
+    QTest::newRow("hard links") << int(TwoNames::HardLinked);
+    QTest::newRow("parked by another copy first") << int(TwoNames::ParkedByAnotherCopy);
+}
+
+// Two names of one file, as ln gives them, or the park another copy made:
+// the tips end parked, a file of their own, with no box; the next start is
+// quiet.
+void TipTest::aParkingEndsWhateverNamesTheTipsHave()
+{
+    QFETCH(int, names);
+    fakes::Session s;
+    fakes::Files& disk = *s.machine.files;
+    const QString tips = programFile(s, kTips);
+    const QString parked = programFile(s, kParked);
+    if (TwoNames(names) == TwoNames::ParkedByAnotherCopy)
+        QVERIFY(fakes::writeFile(tips, kThreeTips));
+    else
+        QVERIFY(fakes::layOneFile(fakes::OneFile(names), tips, parked, kThreeTips));
+    start();
+    frmTip& tip = frmTip::get();
+    QVERIFY(tip.visibleNow());
+    drive::click(tip.chkLoadTipsAtStartup);
+    if (TwoNames(names) == TwoNames::ParkedByAnotherCopy)
+        disk.beforeStep = [&](fakes::FileStep now, const QString& path) {
+            return now != fakes::FileStep::Read || path != tips || QFile::rename(tips, parked) || true;
+        };
+    drive::click(tip.cmdOK);
+    disk.beforeStep = {};
+
+    QVERIFY(s.machine.messages->shown.empty());
+    QCOMPARE(QDir(disk.programDir()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{kParked});
+    QVERIFY(!QFileInfo(parked).isSymLink());
+    QCOMPARE(readFile(parked), kThreeTips);
+    QVERIFY(!tip.isLoaded());
+    QVERIFY(Form1::get().mnuTips.enabled());
+
+    restart();
+    QVERIFY(!frmTip::get().isLoaded());
+    QVERIFY(Form1::get().visibleNow());
 }
 
 void TipTest::okWithTheMainWindowGoneDoesNotBringItBack()

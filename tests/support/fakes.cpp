@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace fakes {
 
 namespace {
@@ -104,6 +106,11 @@ bool Files::syncFolder(const QString& folder)
     return allows(FileStep::SyncFolder, folder) && QFileInfo(folder).isDir();
 }
 
+std::optional<rt::NameLook> Files::look(const QString& path)
+{
+    return allows(FileStep::Look, path) ? DiskFiles::look(path) : std::nullopt;
+}
+
 bool Files::processRuns(qint64 pid)
 {
     return pid == QCoreApplication::applicationPid() || otherCopies.contains(pid);
@@ -142,6 +149,27 @@ Session::~Session()
 }
 
 bool Session::ended() const { return rt::Program::instance().ended(); }
+
+bool linkFile(const QString& existing, const QString& name, Link how)
+{
+    const QFileInfo target(existing);
+    const QString text = target.absolutePath() == QFileInfo(name).absolutePath() ? target.fileName() : existing;
+    const int done = how == Link::Hard
+                         ? ::link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData())
+                         : ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(name).constData());
+    HELPER_VERIFY2(done == 0, qPrintable(name));
+    return true;
+}
+
+bool layOneFile(OneFile how, const QString& tips, const QString& parked, const QByteArray& bytes)
+{
+    switch (how) {
+    case OneFile::TipsLinkToParked: return writeFile(parked, bytes) && linkFile(parked, tips, Link::Symbolic);
+    case OneFile::ParkedLinksToTips: return writeFile(tips, bytes) && linkFile(tips, parked, Link::Symbolic);
+    case OneFile::HardLinked: return writeFile(tips, bytes) && linkFile(tips, parked, Link::Hard);
+    }
+    return false;
+}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {

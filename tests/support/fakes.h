@@ -85,7 +85,7 @@ public:
 };
 
 // The steps the program takes on files, as the disk below sees them.
-enum class FileStep { List, Read, Create, Write, Commit, Link, Remove, SyncFolder, ListHidden, Replace };
+enum class FileStep { List, Read, Create, Write, Commit, Link, Remove, SyncFolder, ListHidden, Replace, Look };
 
 // Two real folders, the program's and a current one, on a disk that can be
 // made to fail any step or to fill up.
@@ -118,6 +118,7 @@ public:
     rt::FileResult replace(const QString& from, const QString& to) override;
     rt::FileResult remove(const QString& path) override;
     bool syncFolder(const QString& folder) override;
+    std::optional<rt::NameLook> look(const QString& path) override;
     bool processRuns(qint64 pid) override;
 
     bool allows(FileStep step, const QString& path) const { return !beforeStep || beforeStep(step, path); }
@@ -149,6 +150,16 @@ public:
 // Writes the bytes into a real file, mostly in one of the fake machine's
 // directories; false, with the failure reported, when it is not written whole.
 [[nodiscard]] bool writeFile(const QString& path, const QByteArray& bytes);
+
+// A second name for a file, as a user gives one with ln or ln -s; a symbolic
+// link to a file of the same folder names it alone, as ln -s writes it.
+enum class Link { Symbolic, Hard };
+[[nodiscard]] bool linkFile(const QString& existing, const QString& name, Link how);
+
+// One file of these bytes under both of the tip file's names, as a user
+// may leave it: one name a symbolic link to the other, or two hard links.
+enum class OneFile { TipsLinkToParked, ParkedLinksToTips, HardLinked };
+[[nodiscard]] bool layOneFile(OneFile how, const QString& tips, const QString& parked, const QByteArray& bytes);
 
 // A number written with a comma in a worked example, as a system with the
 // given decimal separator shows it.
