@@ -3,11 +3,10 @@
 # the same moment: each is stopped, sent its Enter on its tip window (the
 # box unticked before), and all resume together. Afterwards the tip file
 # lies whole under exactly one of its two names, nothing half made beside
-# it, and every copy runs. A copy that found the tips parked under it as it
-# was parking them itself closes its tip window as after its own park; one
-# that came too late to find them at all says so in an error box and keeps
-# its tip window; at least one parks them. Rounds of 2 and 10 copies, or the
-# counts in OVERLAP_COPIES.
+# it, and every copy runs. Whichever copy parks them, the others find them
+# parked as they asked and close their tip windows as after their own park,
+# with no error box. Rounds of 2 and 10 copies, or the counts in
+# OVERLAP_COPIES.
 source "$(dirname "$0")/../lib.sh"
 pids=()
 
@@ -58,10 +57,8 @@ round() {
   done
   kill -CONT "${pids[@]}"
 
-  # A copy that could not park keeps its tip window under its error box;
-  # the others close theirs.
   for _ in $(seq 1 100); do
-    [ "$(count 'Erreur')" -eq "$(count 'Le truc du jour')" ] && break
+    [ "$(count 'Le truc du jour')" -eq 0 ] && break
     sleep 0.1
   done
   settle
@@ -80,8 +77,8 @@ round() {
     fail "$copies copies: the tip file is not whole under exactly one name: $(ls -l "$work" | grep -i tip)"
   ! ls -A "$work" | grep -q '^\.' || fail "$copies copies: a half-made copy stays: $(ls -A "$work" | grep '^\.')"
   boxes="$(count 'Erreur')"
-  [ "$boxes" -lt "$copies" ] || fail "$copies copies: $boxes error boxes: no copy parked the tips"
-  [ "$(count 'Le truc du jour')" -eq "$boxes" ] || fail "$copies copies: a tip window stays without a box"
+  [ "$boxes" -eq 0 ] || fail "$copies copies: $boxes error boxes although the tips are parked"
+  [ "$(count 'Le truc du jour')" -eq 0 ] || fail "$copies copies: a tip window stays"
   stop_all
 }
 

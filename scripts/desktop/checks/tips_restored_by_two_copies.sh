@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Two copies of the program share one folder with the tips parked and both
+# choose Fichier, "Réactiver…" at the same moment: each is stopped with the
+# item's Enter waiting for it, and both resume together. Whichever moves the
+# file first, neither shows an error box: the tips are back, whole, under
+# their own name only, with nothing half made beside them, and both copies
+# run. Rounds of it (RESTORE_ROUNDS, 10 unless told), since which copy comes
+# first is the machine's choice.
+source "$(dirname "$0")/../lib.sh"
+pids=()
+
+stop_all() {
+  if ((${#pids[@]})); then
+    kill -CONT "${pids[@]}" 2>/dev/null
+    kill "${pids[@]}" 2>/dev/null
+    wait "${pids[@]}" 2>/dev/null
+  fi
+  pids=()
+  stop
+}
+trap stop_all EXIT
+
+# main_of PID: the id of that copy's main window.
+main_of() {
+  local id
+  for _ in $(seq 1 200); do
+    id="$(xdotool search --all --onlyvisible --pid "$1" --name '^Lumivex v2\.2$' 2>/dev/null | head -n 1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# choose_and_hold PID: opens the copy's Fichier menu on its item, stops the
+# copy and sends it the Enter that chooses the item. The menu's window is
+# then taken off the screen, which frees the keyboard for the other copy;
+# the stopped copy still finds its Enter first when it resumes.
+choose_and_hold() {
+  local main before popup
+  program="$1"
+  main="$(main_of "$1")" || fail "round $round: a copy shows no main window"
+  before="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null)"
+  focus "$main"
+  open_menu alt+f || fail "round $round: the menu did not open"
+  popup="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vxF "$before" | head -n 1)"
+  [ -n "$popup" ] || fail "round $round: no menu window"
+  # Fichier: Lorentz, Expériences, Infos, then the item (separators are skipped).
+  keys_taken "$popup" Down Down Down || fail "round $round: the menu took no key"
+  kill -STOP "$1"
+  xdotool key Return
+  xdotool windowunmap "$popup"
+}
+
+for round in $(seq 1 "${RESTORE_ROUNDS:-10}"); do
+  work="$(mktemp -d)"
+  cp -a "$run_dir"/. "$work"/
+  mv "$work/TIPOFDAY.Qel" "$work/TIPSOFDAY.Qel"
+  for _ in 1 2; do
+    (cd "$work" && exec ./lumivex >/dev/null 2>&1) &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do
+    choose_and_hold "$p"
+  done
+  kill -CONT "${pids[@]}"
+
+  for _ in $(seq 1 50); do
+    [ ! -e "$work/TIPSOFDAY.Qel" ] && break
+    sleep 0.1
+  done
+  settle
+  # Both copies have taken their Enter: each answers a click on its title
+  # picture, which does nothing.
+  for p in "${pids[@]}"; do
+    m="$(main_of "$p")" || fail "round $round: a copy lost its main window"
+    focus "$m"
+    taken "$m" mousemove --window "$m" 300 200 click 1 || fail "round $round: a copy does not answer"
+  done
+  import -window root "$shots/$name-$round.png" 2>/dev/null
+  ! showing 'Erreur' || fail "round $round: an error box came up although the tips are back"
+  for p in "${pids[@]}"; do
+    kill -0 "$p" 2>/dev/null || fail "round $round: a copy died"
+  done
+  cmp -s "$run_dir/TIPOFDAY.Qel" "$work/TIPOFDAY.Qel" || fail "round $round: the tip file is not back whole"
+  [ ! -e "$work/TIPSOFDAY.Qel" ] || fail "round $round: the parked name stays"
+  ! ls -A "$work" | grep -q '^\.' || fail "round $round: a half-made copy stays: $(ls -A "$work" | grep '^\.')"
+  stop_all
+done
