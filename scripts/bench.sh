@@ -26,6 +26,8 @@ for dir in tips no-tips; do
   cp "$build/bench/lumivex_bench" "$work/$dir/"
 done
 rm -f "$work/no-tips/TIPOFDAY.Qel"
+# Settings the program may write stay in the copy, never in the user's.
+export XDG_CONFIG_HOME="$work/settings"
 export LC_ALL=C.UTF-8
 
 runner=("$PWD/$build/bench/bench_runner" "$PWD/$build/bench/bench_reference" "$work/tips" "$work/no-tips" "$rounds")

@@ -11,10 +11,13 @@ shots="${2:-$run_dir/../desktop}"
 mkdir -p "$shots"
 shots="$(cd "$shots" && pwd)"
 export LC_ALL=fr_FR.UTF-8
+source "$(dirname "$0")/real_settings.sh"
+settings_before="$(real_settings)"
 
 status=0
 for wm in openbox metacity; do
   xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/desktop/session.sh" "$run_dir" "$shots/$wm" "$wm" ||
     status=1
 done
+settings_kept "$settings_before" desktop || status=1
 exit $status

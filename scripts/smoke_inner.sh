@@ -13,6 +13,10 @@ leave() {
 }
 trap leave EXIT
 cp -a "$run_dir"/. "$work"/ || { echo "smoke: cannot copy $run_dir"; exit 1; }
+# The program's settings go to a fresh folder beside the pictures, never to
+# the user's.
+export XDG_CONFIG_HOME="$shots/settings"
+rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME" || exit 1
 cd "$work" || exit 1
 ./lumivex & pid=$!
 found=""

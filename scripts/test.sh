@@ -5,6 +5,8 @@
 # and on a Wayland compositor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/real_settings.sh
+settings_before="$(real_settings)"
 bash scripts/setup.sh test
 jobs="$(nproc)"
 status=0
@@ -30,4 +32,6 @@ bash scripts/desktop.sh build-test-plain/run build-test-plain/desktop || status=
 
 echo "=== the real program on a Wayland compositor"
 bash scripts/wayland.sh build-test-plain/run build-test-plain/wayland || status=1
+
+settings_kept "$settings_before" test.sh || status=1
 exit $status

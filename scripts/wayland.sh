@@ -11,8 +11,8 @@ mkdir -p "$shots"
 shots="$(cd "$shots" && pwd)"
 export LC_ALL=fr_FR.UTF-8
 # The real-desktop checks' own way to stop a program and clear its copy of
-# the run directory (stop, alive), and a window's place (rect); starting,
-# failing and pictures differ here.
+# the run directory (stop, alive), a window's place (rect) and a settings
+# folder of the run's own; starting, failing and pictures differ here.
 source "$(dirname "$0")/desktop/lib.sh" "$run_dir" "$shots"
 
 runtime=""

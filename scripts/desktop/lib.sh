@@ -1,12 +1,19 @@
 # What every check needs: its own program in a fresh copy of the run
-# directory, windows found by their exact titles, a picture of the screen,
-# and the window manager the session runs ($DESKTOP_WM).
+# directory and a settings folder of its own, windows found by their exact
+# titles, a picture of the screen, and the window manager the session runs
+# ($DESKTOP_WM).
 set -u
 run_dir="$1"
 shots="$2"
 name="$(basename "$0" .sh)"
 work=""
 pid=""
+# The program's settings go to a fresh folder of this check's own beside its
+# pictures, never to the user's: the tip window's tick box writes them.
+# Checks that set the settings' scene themselves point elsewhere after this.
+export XDG_CONFIG_HOME="$shots/settings/$name"
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME"
 
 stop() {
   if [ -n "$pid" ]; then
