@@ -44,6 +44,47 @@ start() {
   program=$pid
 }
 
+# start_copies N [command...]: N copies of the program sharing one fresh
+# copy of the run directory ($work), their processes in $copies; the
+# command runs in the copy first, to set the scene.
+copies=()
+start_copies() {
+  local n="$1" i
+  shift
+  work="$(mktemp -d)"
+  cp -a "$run_dir"/. "$work"/
+  if (($#)); then
+    (cd "$work" && "$@") || fail "the scene could not be set"
+  fi
+  for ((i = 0; i < n; i++)); do
+    (cd "$work" && exec ./lumivex >/dev/null 2>&1) &
+    copies+=($!)
+  done
+}
+
+# stop_copies: ends the copies, those stopped too, and the folder goes.
+stop_copies() {
+  if ((${#copies[@]})); then
+    kill "${copies[@]}" 2>/dev/null
+    kill -CONT "${copies[@]}" 2>/dev/null
+    wait "${copies[@]}" 2>/dev/null
+  fi
+  copies=()
+  stop
+}
+
+# window_of PID TITLE: the id of that copy's window on screen with exactly
+# this title.
+window_of() {
+  local id
+  for _ in $(seq 1 200); do
+    id="$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # window TITLE: the id of the window on screen with exactly this title.
 window() {
   local id

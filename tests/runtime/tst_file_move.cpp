@@ -249,9 +249,10 @@ QString kind(const QString& path)
         return fakes::linkFile(target, name, fakes::Link::Symbolic);
     };
     switch (names) {
-    case Names::OldLinksToNew: return fakes::writeFile(to, kTips) && symlink(to, from);
-    case Names::NewLinksToOld: return fakes::writeFile(from, kTips) && symlink(from, to);
-    case Names::HardLinked: return fakes::writeFile(from, kTips) && fakes::linkFile(from, to, fakes::Link::Hard);
+    // The tip file's own layouts, the old name in the tip file's place.
+    case Names::OldLinksToNew: return fakes::layOneFile(fakes::OneFile::TipsLinkToParked, from, to, kTips);
+    case Names::NewLinksToOld: return fakes::layOneFile(fakes::OneFile::ParkedLinksToTips, from, to, kTips);
+    case Names::HardLinked: return fakes::layOneFile(fakes::OneFile::HardLinked, from, to, kTips);
     case Names::OldLinksElsewhere: return fakes::writeFile(shared, kTips) && symlink(shared, from);
     case Names::BothLinkElsewhere:
         return fakes::writeFile(shared, kTips) && symlink(shared, from) && symlink(shared, to);

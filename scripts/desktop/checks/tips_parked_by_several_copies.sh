@@ -8,42 +8,15 @@
 # with no error box. Rounds of 2 and 10 copies, or the counts in
 # OVERLAP_COPIES.
 source "$(dirname "$0")/../lib.sh"
-pids=()
-
-stop_all() {
-  if ((${#pids[@]})); then
-    kill "${pids[@]}" 2>/dev/null
-    kill -CONT "${pids[@]}" 2>/dev/null
-    wait "${pids[@]}" 2>/dev/null
-  fi
-  pids=()
-  stop
-}
-trap stop_all EXIT
-
-# tip_of PID: the id of that copy's tip window.
-tip_of() {
-  local id
-  for _ in $(seq 1 200); do
-    id="$(xdotool search --all --onlyvisible --pid "$1" --name '^Le truc du jour$' 2>/dev/null | head -n 1)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+trap stop_copies EXIT
 
 count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
 round() {
-  local copies="$1" tips=() i p id boxes
-  work="$(mktemp -d)"
-  cp -a "$run_dir"/. "$work"/
-  for ((i = 0; i < copies; i++)); do
-    (cd "$work" && exec ./lumivex >/dev/null 2>&1) &
-    pids+=($!)
-  done
-  for p in "${pids[@]}"; do
-    id="$(tip_of "$p")" || fail "$copies copies: a copy shows no tip window"
+  local n="$1" tips=() p id boxes
+  start_copies "$n"
+  for p in "${copies[@]}"; do
+    id="$(window_of "$p" 'Le truc du jour')" || fail "$n copies: a copy shows no tip window"
     tips+=("$id")
   done
   for id in "${tips[@]}"; do
@@ -51,20 +24,20 @@ round() {
     xdotool key alt+a
   done
   settle
-  kill -STOP "${pids[@]}"
+  kill -STOP "${copies[@]}"
   for id in "${tips[@]}"; do
     xdotool key --window "$id" Return
   done
-  kill -CONT "${pids[@]}"
+  kill -CONT "${copies[@]}"
 
   for _ in $(seq 1 100); do
     [ "$(count 'Le truc du jour')" -eq 0 ] && break
     sleep 0.1
   done
   settle
-  import -window root "$shots/$name-$copies.png" 2>/dev/null
-  for p in "${pids[@]}"; do
-    kill -0 "$p" 2>/dev/null || fail "$copies copies: a copy died"
+  import -window root "$shots/$name-$n.png" 2>/dev/null
+  for p in "${copies[@]}"; do
+    kill -0 "$p" 2>/dev/null || fail "$n copies: a copy died"
   done
   local whole=0 names=0
   for n in TIPOFDAY.Qel TIPSOFDAY.Qel; do
@@ -74,14 +47,14 @@ round() {
     fi
   done
   [ "$names" -eq 1 ] && [ "$whole" -eq 1 ] ||
-    fail "$copies copies: the tip file is not whole under exactly one name: $(ls -l "$work" | grep -i tip)"
-  ! ls -A "$work" | grep -q '^\.' || fail "$copies copies: a half-made copy stays: $(ls -A "$work" | grep '^\.')"
+    fail "$n copies: the tip file is not whole under exactly one name: $(ls -l "$work" | grep -i tip)"
+  ! ls -A "$work" | grep -q '^\.' || fail "$n copies: a half-made copy stays: $(ls -A "$work" | grep '^\.')"
   boxes="$(count 'Erreur')"
-  [ "$boxes" -eq 0 ] || fail "$copies copies: $boxes error boxes although the tips are parked"
-  [ "$(count 'Le truc du jour')" -eq 0 ] || fail "$copies copies: a tip window stays"
-  stop_all
+  [ "$boxes" -eq 0 ] || fail "$n copies: $boxes error boxes although the tips are parked"
+  [ "$(count 'Le truc du jour')" -eq 0 ] || fail "$n copies: a tip window stays"
+  stop_copies
 }
 
-for copies in ${OVERLAP_COPIES:-2 10}; do
-  round "$copies"
+for n in ${OVERLAP_COPIES:-2 10}; do
+  round "$n"
 done

@@ -7,29 +7,10 @@
 # run. Rounds of it (RESTORE_ROUNDS, 10 unless told), since which copy comes
 # first is the machine's choice.
 source "$(dirname "$0")/../lib.sh"
-pids=()
-
-stop_all() {
-  if ((${#pids[@]})); then
-    kill -CONT "${pids[@]}" 2>/dev/null
-    kill "${pids[@]}" 2>/dev/null
-    wait "${pids[@]}" 2>/dev/null
-  fi
-  pids=()
-  stop
-}
-trap stop_all EXIT
+trap stop_copies EXIT
 
 # main_of PID: the id of that copy's main window.
-main_of() {
-  local id
-  for _ in $(seq 1 200); do
-    id="$(xdotool search --all --onlyvisible --pid "$1" --name '^Lumivex v2\.2$' 2>/dev/null | head -n 1)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+main_of() { window_of "$1" 'Lumivex v2\.2'; }
 
 # choose_and_hold PID: opens the copy's Fichier menu on its item, stops the
 # copy and sends it the Enter that chooses the item. The menu's window is
@@ -52,17 +33,11 @@ choose_and_hold() {
 }
 
 for round in $(seq 1 "${RESTORE_ROUNDS:-10}"); do
-  work="$(mktemp -d)"
-  cp -a "$run_dir"/. "$work"/
-  mv "$work/TIPOFDAY.Qel" "$work/TIPSOFDAY.Qel"
-  for _ in 1 2; do
-    (cd "$work" && exec ./lumivex >/dev/null 2>&1) &
-    pids+=($!)
-  done
-  for p in "${pids[@]}"; do
+  start_copies 2 mv TIPOFDAY.Qel TIPSOFDAY.Qel
+  for p in "${copies[@]}"; do
     choose_and_hold "$p"
   done
-  kill -CONT "${pids[@]}"
+  kill -CONT "${copies[@]}"
 
   for _ in $(seq 1 50); do
     [ ! -e "$work/TIPSOFDAY.Qel" ] && break
@@ -71,18 +46,18 @@ for round in $(seq 1 "${RESTORE_ROUNDS:-10}"); do
   settle
   # Both copies have taken their Enter: each answers a click on its title
   # picture, which does nothing.
-  for p in "${pids[@]}"; do
+  for p in "${copies[@]}"; do
     m="$(main_of "$p")" || fail "round $round: a copy lost its main window"
     focus "$m"
     taken "$m" mousemove --window "$m" 300 200 click 1 || fail "round $round: a copy does not answer"
   done
   import -window root "$shots/$name-$round.png" 2>/dev/null
   ! showing 'Erreur' || fail "round $round: an error box came up although the tips are back"
-  for p in "${pids[@]}"; do
+  for p in "${copies[@]}"; do
     kill -0 "$p" 2>/dev/null || fail "round $round: a copy died"
   done
   cmp -s "$run_dir/TIPOFDAY.Qel" "$work/TIPOFDAY.Qel" || fail "round $round: the tip file is not back whole"
   [ ! -e "$work/TIPSOFDAY.Qel" ] || fail "round $round: the parked name stays"
   ! ls -A "$work" | grep -q '^\.' || fail "round $round: a half-made copy stays: $(ls -A "$work" | grep '^\.')"
-  stop_all
+  stop_copies
 done
